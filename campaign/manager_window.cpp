@@ -1,0 +1,78 @@
+#include "campaign/manager_window.h"
+
+#include <array>
+
+#include "campaign/manager_names.h"
+#include "ui/fonts.h"
+#include "ui/game.h"
+
+namespace varnaga {
+
+namespace {
+
+using namespace fonts;
+using enum ControlKind;
+
+constexpr Rgb kMagenta{255, 0, 255};
+constexpr const char* kPersia = "Persia";
+
+constexpr Font kTaxFont = Bold(9.75);
+
+constexpr std::array kControls{
+    ControlDesign{.name = "Label1", .kind = Label, .caption = "Вашего менеджера зовут:", .left = 360, .top = 120, .width = 2655,
+                  .height = 255, .font = SerifBold(9.75)},
+    ControlDesign{.name = "Label2", .kind = Label, .left = 0, .top = 480, .width = 3255, .height = 255,
+                  .font = {.points = 9.75, .bold = true, .underline = true}, .fore = kRed, .alignment = Alignment::Centre},
+    ControlDesign{.name = "Label3", .kind = Label, .caption = "Вы ему в месяц платите:", .left = 3480, .top = 120, .width = 2655,
+                  .height = 255, .font = SerifBold(9.75)},
+    ControlDesign{.name = "Label4", .kind = Label, .caption = "20", .left = 6120, .top = 120, .width = 495, .height = 255,
+                  .font = {.family = kPersia, .points = 12.75, .bold = true}, .alignment = Alignment::Right},
+    ControlDesign{.name = "Label5", .kind = Label, .caption = "$", .left = 6720, .top = 120, .width = 255, .height = 375,
+                  .font = {.family = kPersia, .points = 15, .bold = true}},
+    ControlDesign{.name = "Label6", .kind = Label, .caption = "Налоги:", .left = 960, .top = 960, .width = 1095, .height = 375,
+                  .font = Bold(12)},
+    ControlDesign{.name = "Label7", .kind = Label, .caption = "подоходный", .left = 840, .top = 1320, .width = 1335, .height = 255,
+                  .font = kTaxFont, .fore = kBlue},
+    ControlDesign{.name = "Label9", .kind = Label, .caption = "дань Братве", .left = 840, .top = 1680, .width = 1455, .height = 255,
+                  .font = kTaxFont, .fore = kBlue},
+    ControlDesign{.name = "Label20", .kind = Label, .caption = "Заплатить за легализацию оружия $500 (в месяц)", .left = 240,
+                  .top = 2280, .width = 2535, .height = 495, .font = {.points = 8.25, .bold = true, .underline = true},
+                  .fore = kMagenta, .alignment = Alignment::Centre},
+    ControlDesign{.name = "Command1", .kind = CommandButton, .caption = "Yes", .left = 240, .top = 3000, .width = 2535, .height = 615},
+    ControlDesign{.name = "Command7", .kind = CommandButton, .caption = "Перестать", .left = 240, .top = 3840, .width = 2535,
+                  .height = 615},
+    ControlDesign{.name = "Command2", .kind = CommandButton, .caption = "Заплатить имиджмейкерам (1000)", .left = 3360, .top = 480,
+                  .width = 3615, .height = 375, .visible = false},
+    ControlDesign{.name = "Command3", .kind = CommandButton, .caption = "Проверить офис на наличие жучков (2000)", .left = 3360,
+                  .top = 960, .width = 3615, .height = 375, .visible = false},
+    ControlDesign{.name = "Command4", .kind = CommandButton, .caption = "Рекламировать на уличных щитах (4000)", .left = 3360,
+                  .top = 1440, .width = 3615, .height = 375, .visible = false},
+    ControlDesign{.name = "Command5", .kind = CommandButton, .caption = "Подкупить старушек подарками (8000)", .left = 3360,
+                  .top = 1920, .width = 3615, .height = 375, .visible = false},
+    ControlDesign{.name = "Command6", .kind = CommandButton, .caption = "Рекламировать по телевидению (15000)", .left = 3360,
+                  .top = 2400, .width = 3615, .height = 375, .visible = false},
+    ControlDesign{.name = "Image1", .kind = Picture, .left = 3840, .top = 2880, .width = 1920, .height = 1920,
+                  .picture = "manager_portrait"},
+};
+
+constexpr std::array kCampaignButtons{"Command2", "Command3", "Command4", "Command5", "Command6"};
+
+void LoadManagerWindow(Game& game) {
+    game.dice.Reseed();
+    int index = game.dice.RollInt(static_cast<int>(kManagerNameTable.size()), 0);
+    game.state.ManagerName.SetText(kManagerNameTable.at(static_cast<std::size_t>(index)));
+    if (game.state.Rank.Is("Гоша Рыжий")) {
+        for (const char* button : kCampaignButtons) game.windows.Manager()[button].SetVisible(true);
+    }
+}
+
+}  // namespace
+
+const WindowDesign kManagerWindowDesign{
+    .name = "Form8", .caption = "Менеджер", .width = 7005, .height = 4845, .controls = kControls};
+
+void BindManagerWindow(Game& game) {
+    game.windows.Manager().SetLoadRule([&game] { LoadManagerWindow(game); });
+}
+
+}  // namespace varnaga

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace varnaga {
+
+// The game keeps every figure as the text its label shows. These two helpers
+// are the only way between that text and a number.
+
+// Lenient reading: blanks, tabs and line feeds are dropped, "&H"/"&O" start a
+// hexadecimal/octal whole number, otherwise the longest leading decimal number
+// (sign, digits, full stop, exponent with E or D) is read; no digits give 0.
+// A number too large for a double reads as the largest finite double with its
+// sign, so a field can never come to hold infinity.
+double NumberFromText(std::string_view text);
+
+// Shortest text that reads back: whole values as plain digits, fractions with
+// at most 15 significant digits and a full stop. Magnitudes of 1E15 and above
+// (and tiny fractions) are written with an exponent, "1E+15", which
+// NumberFromText reads back. Infinities are written as the largest finite
+// double and NaN as "0": no field ever shows "inf" or "nan".
+std::string TextFromNumber(double value);
+
+}  // namespace varnaga

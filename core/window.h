@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/control.h"
+
+namespace varnaga {
+
+struct WindowDesign {
+    const char* name = "";
+    const char* caption = "";
+    int width = 0;  // outer size, twips
+    int height = 0;
+    Rgb back = kWindowFace;
+    std::span<const ControlDesign> controls;
+};
+
+enum class WindowState { Unloaded, Hidden, Shown };
+
+class Window;
+
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    virtual void WindowStateChanged(const Window& window) = 0;
+    virtual void WindowCaptionChanged(const Window& window) = 0;
+    virtual void WindowBroughtToFront(const Window& window) = 0;
+};
+
+// One window for the whole run. A rule that reads or writes a control of an
+// unloaded window loads it hidden first; loading resets every control to the
+// design and then runs the load rule. Hiding keeps everything; the player's
+// close box unloads.
+class Window {
+public:
+    using Rule = std::function<void()>;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    explicit Window(const WindowDesign& design);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const WindowDesign& Design() const { return *design_; }
+    std::string_view Name() const { return design_->name; }
+    WindowState State() const { return state_; }
+    bool Loaded() const { return state_ != WindowState::Unloaded; }
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+    void Touch();
+    void Show();
+    void Hide();
+    void Close();
+
+    // A rule's access: touches the window.
+    Control& operator[](std::string_view name);
+    Control& At(std::size_t index);
+
+    // A look without touching, for views and checks.
+    std::size_t IndexOf(std::string_view name) const;
+    const Control* Peek(std::string_view name) const;
+    std::span<const Control> Controls() const { return controls_; }
+    std::span<Control> Controls() { return controls_; }
+
+    void SetLoadRule(Rule rule) { loadRule_ = std::move(rule); }
+    void SetClickRule(std::string_view control, Rule rule);
+
+    // Why the player cannot click or type into the control now; empty when he can.
+    std::string WhyUnreachable(std::size_t index) const;
+    // The player's click: an option button checks itself (and clears the
+    // others of its frame) before its rule runs.
+    void Click(std::size_t index);
+    // The player's typing: the text box now holds the text.
+    void Type(std::size_t index, std::string_view text);
+
+    void SetObserver(WindowObserver* observer) { observer_ = observer; }
+
+private:
+    void Load();
+    void SetState(WindowState state);
+    std::string WhyControlUnreachable(const Control& control) const;
+
+    const WindowDesign* design_;
+    std::vector<Control> controls_;
+    std::vector<Rule> clickRules_;
+    Rule loadRule_;
+    std::string caption_;
+    WindowState state_ = WindowState::Unloaded;
+    WindowObserver* observer_ = nullptr;
+};
+
+}  // namespace varnaga

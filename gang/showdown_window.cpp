@@ -1,0 +1,7 @@
+#include "gang/showdown_window.h"
+
+namespace varnaga {
+
+const WindowDesign kShowdownWindowDesign{.name = "Form11", .caption = "Стрелка", .width = 6375, .height = 4020, .controls = {}};
+
+}  // namespace varnaga

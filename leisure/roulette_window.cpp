@@ -1,0 +1,7 @@
+#include "leisure/roulette_window.h"
+
+namespace varnaga {
+
+const WindowDesign kRouletteWindowDesign{.name = "Form9", .caption = "Рулетка", .width = 6840, .height = 4560, .controls = {}};
+
+}  // namespace varnaga

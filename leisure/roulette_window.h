@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/window.h"
+
+namespace varnaga {
+
+extern const WindowDesign kRouletteWindowDesign;
+
+}  // namespace varnaga

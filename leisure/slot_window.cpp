@@ -1,0 +1,7 @@
+#include "leisure/slot_window.h"
+
+namespace varnaga {
+
+const WindowDesign kSlotWindowDesign{.name = "Form10", .caption = "Однорукий Джо", .width = 6075, .height = 4275, .controls = {}};
+
+}  // namespace varnaga

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/number_text.h"
+
+namespace varnaga {
+namespace {
+
+struct Reading {
+    const char* text;
+    double value;
+};
+
+class NumberFromTextTest : public testing::TestWithParam<Reading> {};
+
+TEST_P(NumberFromTextTest, ReadsTheLeadingNumber) {
+    EXPECT_EQ(NumberFromText(GetParam().text), GetParam().value) << "text: \"" << GetParam().text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, NumberFromTextTest,
+    testing::Values(Reading{"", 0}, Reading{"abc", 0}, Reading{"12abc", 12}, Reading{"1 5", 15}, Reading{"1,5", 1},
+                    Reading{"-7", -7}, Reading{"3.5", 3.5}, Reading{"&HFF", 255}, Reading{"&hff", 255},
+                    Reading{"&O17", 15}, Reading{"&o78", 7}, Reading{"&H", 0}, Reading{"&X12", 0},
+                    Reading{"  \t\n 42", 42}, Reading{"4\t2\n", 42}, Reading{"+8", 8}, Reading{"--5", 0},
+                    Reading{"-", 0}, Reading{".", 0}, Reading{".5", 0.5}, Reading{"5.", 5}, Reading{"-0.5", -0.5},
+                    Reading{"1E3", 1000}, Reading{"1e+3", 1000}, Reading{"2.5D-1", 0.25}, Reading{"1d2", 100},
+                    Reading{"1E", 1}, Reading{"1E+", 1}, Reading{"1.2.3", 1.2}, Reading{"12\r3", 12},
+                    Reading{"325", 325}, Reading{"322.5", 322.5}, Reading{"0001", 1}, Reading{"1e-400", 0},
+                    Reading{"0.000000000000000000000000000000000000000000000001", 1e-48},
+                    Reading{"1234567890123456789012345678901234567890123456789", 1.234567890123456789e48}));
+
+TEST(NumberFromTextTest, NumbersBeyondADoubleSaturateInsteadOfBecomingInfinite) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const std::string manyHexDigits = "&H" + std::string(300, 'F');
+    const std::string manyDigits(400, '9');
+    const char* const texts[] = {"1e400", "1E99999999999999999999", manyHexDigits.c_str(), manyDigits.c_str()};
+    for (const char* text : texts) {
+        EXPECT_EQ(NumberFromText(text), largest) << text;
+        EXPECT_EQ(NumberFromText(std::string("-") + text), text[0] == '&' ? 0 : -largest) << text;
+    }
+}
+
+struct Writing {
+    double value;
+    const char* text;
+};
+
+class TextFromNumberTest : public testing::TestWithParam<Writing> {};
+
+TEST_P(TextFromNumberTest, WritesTheShortestText) {
+    EXPECT_EQ(TextFromNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writings, TextFromNumberTest,
+    testing::Values(Writing{325, "325"}, Writing{-70, "-70"}, Writing{0, "0"}, Writing{-0.0, "0"},
+                    Writing{1000, "1000"}, Writing{2.5, "2.5"}, Writing{-0.5, "-0.5"}, Writing{0.1 + 0.2, "0.3"},
+                    Writing{322.5, "322.5"}, Writing{292.5, "292.5"}, Writing{999999999999999, "999999999999999"},
+                    Writing{-999999999999999, "-999999999999999"}, Writing{1e15, "1E+15"}, Writing{-1e15, "-1E+15"},
+                    Writing{1.5e20, "1.5E+20"}, Writing{1.0 / 3, "0.333333333333333"}, Writing{1e-20, "1E-20"}));
+
+TEST(TextFromNumberTest, NeverWritesInfinityOrNan) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double value : {inf, -inf, std::nan("")}) {
+        std::string text = TextFromNumber(value);
+        EXPECT_EQ(text.find_first_of("infa"), std::string::npos) << text;
+        EXPECT_TRUE(std::isfinite(NumberFromText(text))) << text;
+    }
+    EXPECT_EQ(TextFromNumber(std::nan("")), "0");
+    EXPECT_EQ(NumberFromText(TextFromNumber(inf)), NumberFromText(TextFromNumber(std::numeric_limits<double>::max())));
+}
+
+// What is written must read back as the same value to 15 significant digits,
+// at every magnitude, so a figure survives any number of turns.
+TEST(TextFromNumberTest, ReadsBackToFifteenDigits) {
+    const double values[] = {1,       -1,       0.5,     2.5,      1.0 / 3,  -2.0 / 3, 123456.789, 1e15,
+                             1e15 + 2, 123456789012345678.0, 9.87654321e100, -4.5e-7, 1e-300,
+                             std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
+    for (double value : values) {
+        std::string text = TextFromNumber(value);
+        double back = NumberFromText(text);
+        EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << text;
+        EXPECT_EQ(TextFromNumber(back), text) << "writing is stable after one round";
+    }
+}
+
+TEST(TextFromNumberTest, FractionalStakesCarryThroughLaterChanges) {
+    double money = NumberFromText("325");
+    money -= NumberFromText("2.5");
+    EXPECT_EQ(TextFromNumber(money), "322.5");
+    EXPECT_EQ(TextFromNumber(NumberFromText(TextFromNumber(money)) - 30), "292.5");
+}
+
+}  // namespace
+}  // namespace varnaga

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace varnaga {
+
+struct ScriptFailure {
+    int line = 0;  // 0 for a failure found at the end of the script
+    std::string expected;
+    std::string actual;
+};
+
+// Plays one scenario script on a fresh game and gives every failure in order.
+std::vector<ScriptFailure> RunScript(std::istream& script);
+
+}  // namespace varnaga

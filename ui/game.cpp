@@ -1,0 +1,45 @@
+#include "ui/game.h"
+
+#include "campaign/manager_window.h"
+#include "ui/main_window.h"
+#include "ui/name_window.h"
+
+namespace varnaga {
+
+Game::Game(Services services)
+    : state(windows.Main(), windows.Manager(), windows.Name()),
+      dice(services.dice),
+      messages(services.messages),
+      frontEnd(services.frontEnd) {
+    BindMainWindow(*this);
+    BindNameWindow(*this);
+    BindManagerWindow(*this);
+}
+
+void Game::Start() { windows.Main().Touch(); }
+
+void Game::Click(Window& window, std::size_t control) {
+    if (!ended_) window.Click(control);
+}
+
+void Game::Type(Window& window, std::size_t control, std::string_view text) {
+    if (!ended_) window.Type(control, text);
+}
+
+void Game::Close(Window& window) {
+    if (ended_) return;
+    window.Close();
+    if (&window == &windows.Main() || &window == &windows.Name()) EndProgram();
+}
+
+void Game::EndGame(const Message& message) {
+    messages.Show(message);
+    EndProgram();
+}
+
+void Game::EndProgram() {
+    ended_ = true;
+    frontEnd.EndProgram();
+}
+
+}  // namespace varnaga
