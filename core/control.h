@@ -78,6 +78,9 @@ struct ControlDesign {
 
     int Right() const { return left + width; }
     int Bottom() const { return top + height; }
+    // A label that starts hidden and disabled only stores a figure; the
+    // player never sees it, and its place may lie outside the window.
+    bool StoresOnly() const { return kind == ControlKind::Label && !visible && !enabled; }
 };
 
 class Control;

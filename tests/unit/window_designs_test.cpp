@@ -26,10 +26,6 @@ const ControlDesign* FindDesign(const WindowDesign& window, std::string_view nam
     return nullptr;
 }
 
-// A label that is hidden and disabled from the start only stores a figure and
-// is never drawn; the main window keeps one of them past its right edge.
-bool IsStorage(const ControlDesign& c) { return c.kind == ControlKind::Label && !c.visible && !c.enabled; }
-
 class WindowDesignTest : public testing::TestWithParam<const WindowDesign*> {};
 
 TEST_P(WindowDesignTest, NamesAreUniqueAndKindsKnown) {
@@ -46,7 +42,7 @@ TEST_P(WindowDesignTest, NamesAreUniqueAndKindsKnown) {
 TEST_P(WindowDesignTest, EveryControlLiesInsideItsWindowOrFrame) {
     const WindowDesign& window = *GetParam();
     for (const ControlDesign& c : window.controls) {
-        if (c.kind == ControlKind::MenuItem || IsStorage(c)) continue;
+        if (c.kind == ControlKind::MenuItem || c.StoresOnly()) continue;
         Box box = BoxOf(c);
         if (c.parent == nullptr) {
             EXPECT_GE(box.left, 0) << c.name;

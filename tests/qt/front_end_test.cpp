@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/help_window.h"
+#include "ui/qt/qt_game.h"
+#include "ui/qt/window_view.h"
+
+namespace varnaga::qt {
+namespace {
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name) return widget;
+    }
+    return nullptr;
+}
+
+// Key presses carrying each character, as a keyboard with any layout sends them.
+void TypeInto(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+QStringList VisibleTopLevels() {
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) names << widget->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+// A fresh game per test; its views are made as its windows are shown.
+class FrontEndTest : public testing::Test {
+protected:
+    FrontEndTest() { game.Start(); }
+
+    QWidget* Show(Window& window) {
+        window.Show();
+        WindowView* view = game.ViewOf(window);
+        EXPECT_NE(view, nullptr) << window.Name();
+        return view;
+    }
+
+    void Play(const QString& name) {
+        QWidget* nameWindow = TopLevel("Form2");
+        auto* box = nameWindow->findChild<QLineEdit*>("Text1");
+        TypeInto(box, name);
+        QTest::mouseClick(nameWindow->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+
+    int programEnds = 0;
+    QtGame game{[this] { ++programEnds; }};
+};
+
+TEST_F(FrontEndTest, AtStartOnlyTheNameWindowIsOnScreen) {
+    EXPECT_EQ(VisibleTopLevels(), QStringList{"Form2"});
+    QWidget* nameWindow = TopLevel("Form2");
+    EXPECT_EQ(nameWindow->windowTitle(), "Варнага");
+    auto* button = nameWindow->findChild<QPushButton*>("Command1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Играть");
+    EXPECT_EQ(button->cursor().shape(), Qt::CrossCursor);
+    EXPECT_FALSE(button->isDefault());
+    EXPECT_FALSE(button->autoDefault());
+}
+
+TEST_F(FrontEndTest, EnterInTheNameBoxDoesNothing) {
+    QTest::keyClick(TopLevel("Form2")->findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+    EXPECT_EQ(VisibleTopLevels(), QStringList{"Form2"});
+}
+
+TEST_F(FrontEndTest, TypingAndPlayingReachTheEngine) {
+    Play("Иван");
+    EXPECT_EQ(game.Engine().state.PlayerName.Text(), "Иван");
+    EXPECT_EQ(VisibleTopLevels(), QStringList{"Form1"});
+    EXPECT_EQ(TopLevel("Form1")->windowTitle(), "Варнага - Иван");
+}
+
+TEST_F(FrontEndTest, ANameIsShownInTheTitleExactlyAsTyped) {
+    const QString name = "<b>x</b> [*] <img src=x> \u200F";
+    Play(name);
+    QWidget* main = TopLevel("Form1");
+    ASSERT_NE(main->windowHandle(), nullptr);
+    EXPECT_EQ(main->windowHandle()->title(), "Варнага - " + name);
+}
+
+TEST_F(FrontEndTest, ALongNameIsTakenWhole) {
+    const QString name(10000, QChar(u'Ж'));
+    // Pasted in one go: the box takes all of it.
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, name);
+    QApplication::sendEvent(TopLevel("Form2")->findChild<QLineEdit*>("Text1"), &paste);
+    Play("");
+    EXPECT_EQ(TopLevel("Form1")->windowHandle()->title(), "Варнага - " + name);
+}
+
+// Every control of every window gets a widget named after it, placed where
+// its design puts it, showing its text as plain text.
+TEST_F(FrontEndTest, EveryWindowIsDrawnFromItsModel) {
+    for (Window* window : game.Engine().windows.All()) {
+        QWidget* view = Show(*window);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->objectName(), QString::fromUtf8(window->Name()));
+        for (const Control& control : window->Controls()) {
+            const ControlDesign& d = control.Design();
+            const QString name = QString::fromUtf8(d.name);
+            if (d.kind == ControlKind::MenuItem) {
+                EXPECT_NE(view->findChild<QAction*>(name), nullptr) << d.name;
+                continue;
+            }
+            auto* widget = view->findChild<QWidget*>(name);
+            ASSERT_NE(widget, nullptr) << window->Name() << "." << d.name;
+            if (d.kind != ControlKind::Line) {
+                EXPECT_EQ(widget->geometry(), QRect(d.left / 15, d.top / 15, d.width / 15, d.height / 15)) << d.name;
+            }
+            EXPECT_EQ(widget->isVisibleTo(view), control.Visible()) << d.name;
+            EXPECT_EQ(widget->isEnabled(), control.Enabled()) << d.name;
+            if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && d.kind == ControlKind::Label) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << d.name;
+                EXPECT_EQ(label->text(), QString::fromStdString(control.Text())) << d.name;
+            }
+        }
+    }
+}
+
+TEST_F(FrontEndTest, EveryCaptionFitsItsBox) {
+    for (Window* window : game.Engine().windows.All()) {
+        QWidget* view = Show(*window);
+        for (QLabel* label : view->findChildren<QLabel*>()) {
+            if (label->textFormat() != Qt::PlainText || label->text().isEmpty()) continue;
+            QFontMetrics metrics(label->font());
+            QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | label->alignment(),
+                                                label->text());
+            EXPECT_LE(needed.height(), label->height()) << window->Name() << "." << label->objectName().toStdString();
+            EXPECT_LE(needed.width(), label->width()) << window->Name() << "." << label->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(FrontEndTest, LabelsFollowTheModelAndShowMarkupAsText) {
+    Play("");
+    auto* money = TopLevel("Form1")->findChild<QLabel*>("Label24");
+    game.Engine().state.Money.SetText("<b>1</b>");
+    EXPECT_EQ(money->text(), "<b>1</b>");
+    EXPECT_EQ(money->textFormat(), Qt::PlainText);
+    game.Engine().windows.Main()["Label60"].SetVisible(true);
+    EXPECT_TRUE(TopLevel("Form1")->findChild<QLabel*>("Label60")->isVisible());
+}
+
+TEST_F(FrontEndTest, TheDesignsColoursAreDrawn) {
+    Play("");
+    auto* dayStep = TopLevel("Form1")->findChild<QLabel*>("Label21");
+    EXPECT_EQ(dayStep->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(dayStep->palette().color(QPalette::Window), QColor(255, 192, 128));
+    EXPECT_TRUE(dayStep->font().bold());
+    EXPECT_TRUE(dayStep->font().italic());
+}
+
+TEST_F(FrontEndTest, MenuItemsShowTheirWindowsAndAShownWindowOnlyComesToTheFront) {
+    Play("");
+    QWidget* main = TopLevel("Form1");
+    main->findChild<QAction*>("МенюМенеджер")->trigger();
+    QWidget* manager = TopLevel("Form8");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->isVisible());
+    const std::string name = game.Engine().state.ManagerName.Text();
+    main->findChild<QAction*>("МенюМенеджер")->trigger();
+    EXPECT_EQ(game.Engine().state.ManagerName.Text(), name);
+    EXPECT_EQ(manager->findChild<QLabel*>("Label2")->text(), QString::fromStdString(name));
+}
+
+TEST_F(FrontEndTest, TheHelpAndAboutItemsHaveTheirShortcuts) {
+    Play("");
+    QWidget* main = TopLevel("Form1");
+    EXPECT_EQ(main->findChild<QAction*>("МенюСправка")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(main->findChild<QAction*>("МенюОпрограмме")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(main->actions().contains(main->findChild<QAction*>("МенюСправка")));
+    main->findChild<QAction*>("МенюОпрограмме")->trigger();
+    EXPECT_TRUE(TopLevel("Form13")->isVisible());
+}
+
+TEST_F(FrontEndTest, TheHelpPageIsCarriedInsideAndFollowsNoLink) {
+    Play("");
+    TopLevel("Form1")->findChild<QAction*>("МенюСправка")->trigger();
+    HelpWindow* help = game.Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Помощь в игре ВАРНАГА 1.1");
+    EXPECT_FALSE(help->openLinks());
+    EXPECT_FALSE(help->openExternalLinks());
+    const QString text = help->toPlainText();
+    for (const char* section : {"Цель игры:", "Имущество.", "Работа.", "Развлечение.", "Стрелка.", "N.B!"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
+    }
+    EXPECT_FALSE(help->loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).isValid());
+    EXPECT_FALSE(help->loadResource(QTextDocument::HtmlResource, QUrl("http://example.invalid/")).isValid());
+}
+
+TEST_F(FrontEndTest, TheCloseBoxUnloadsASecondaryWindow) {
+    Play("");
+    QWidget* about = Show(game.Engine().windows.About());
+    about->close();
+    EXPECT_EQ(game.Engine().windows.About().State(), WindowState::Unloaded);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(game.Engine().Ended());
+}
+
+TEST_F(FrontEndTest, ClosingTheNameWindowEndsTheProgram) {
+    TopLevel("Form2")->close();
+    EXPECT_TRUE(game.Engine().Ended());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(VisibleTopLevels(), QStringList{});
+}
+
+TEST_F(FrontEndTest, ClosingTheMainWindowEndsTheProgram) {
+    Play("");
+    TopLevel("Form1")->close();
+    EXPECT_TRUE(game.Engine().Ended());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(VisibleTopLevels(), QStringList{});
+}
+
+TEST_F(FrontEndTest, MessageBoxesShowTheirTextAsPlainText) {
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    QString shownTitle;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        shownFormat = box->textFormat();
+        shownTitle = box->windowTitle();
+        shownIcon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    game.Engine().messages.Show(Message{.text = "<b>5$</b>", .icon = MessageIcon::Warning});
+    EXPECT_EQ(shownText, "<b>5$</b>");
+    EXPECT_EQ(shownFormat, Qt::PlainText);
+    EXPECT_EQ(shownTitle, "Варнага");
+    EXPECT_EQ(shownIcon, QMessageBox::Warning);
+}
+
+TEST(WindowViewGeometryTest, ContentHoldsEveryControl) {
+    for (const WindowDesign* design : Windows::Designs()) {
+        QSize size = ContentSize(*design);
+        for (const ControlDesign& c : design->controls) {
+            if (c.parent != nullptr || c.kind == ControlKind::MenuItem || c.StoresOnly()) continue;
+            EXPECT_LE(PixelsFromTwips(std::max(c.left, c.Right())), size.width()) << design->name << "." << c.name;
+            EXPECT_LE(PixelsFromTwips(std::max(c.top, c.Bottom())), size.height()) << design->name << "." << c.name;
+        }
+    }
+}
+
+TEST(WindowTitleTest, PlaceholdersAreShownAsTyped) {
+    EXPECT_EQ(LiteralWindowTitle("a [*] b"), "a [*][*] b");
+    EXPECT_EQ(LiteralWindowTitle("plain"), "plain");
+}
+
+}  // namespace
+}  // namespace varnaga::qt

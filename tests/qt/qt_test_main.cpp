@@ -1,0 +1,15 @@
+// The front end's tests need one QApplication for the whole run, drawn on
+// Qt's offscreen platform so that they run without a display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/qt/qt_game.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    varnaga::qt::ConfigureApplication(app);
+    return RUN_ALL_TESTS();
+}

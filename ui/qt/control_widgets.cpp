@@ -1,0 +1,252 @@
+#include "ui/qt/control_widgets.h"
+
+#include <algorithm>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/qt/fonts.h"
+
+namespace varnaga::qt {
+
+namespace {
+
+QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Qt::Alignment HorizontalAlignment(Alignment a) {
+    switch (a) {
+        case Alignment::Left: return Qt::AlignLeft;
+        case Alignment::Centre: return Qt::AlignHCenter;
+        case Alignment::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+QRect PixelBox(const ControlDesign& d) {
+    return QRect(PixelsFromTwips(d.left), PixelsFromTwips(d.top), PixelsFromTwips(d.width), PixelsFromTwips(d.height));
+}
+
+bool Clicked(QMouseEvent* event, const QWidget* widget) {
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+// A label that wraps at words like the design's labels do and shrinks its
+// font, when it must, so that its whole caption fits its box.
+class FittedLabel final : public QLabel {
+public:
+    FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), font_(ToQFont(design.font)) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(HorizontalAlignment(design.alignment) | Qt::AlignTop);
+        setAutoFillBackground(true);
+        setMargin(0);
+        setIndent(0);
+    }
+
+    void ShowText(const QString& text) {
+        if (text == this->text()) return;
+        setText(text);
+        Fit();
+    }
+
+private:
+    void Fit() {
+        QFont font = font_;
+        for (int pixels = font_.pixelSize(); pixels > kSmallestPixels; --pixels) {
+            font.setPixelSize(pixels);
+            if (Fits(font)) break;
+        }
+        setFont(font);
+    }
+
+    bool Fits(const QFont& font) const {
+        QFontMetrics metrics(font);
+        QRect needed = metrics.boundingRect(QRect(0, 0, width(), 1 << 20), Qt::TextWordWrap | alignment(), text());
+        return needed.width() <= width() && needed.height() <= height();
+    }
+
+    static constexpr int kSmallestPixels = 6;
+    QFont font_;
+};
+
+class ClickablePicture final : public QLabel {
+public:
+    ClickablePicture(const ControlDesign& design, QWidget* parent, ClickHandler onClick)
+        : QLabel(parent), onClick_(std::move(onClick)) {
+        setPixmap(QPixmap(QStringLiteral(":/pictures/%1.png").arg(QString::fromUtf8(design.picture))));
+        setScaledContents(design.stretch);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (Clicked(event, this) && onClick_) onClick_();
+    }
+
+private:
+    ClickHandler onClick_;
+};
+
+class TextBox final : public QLineEdit {
+public:
+    TextBox(QWidget* parent, ClickHandler onClick, TypeHandler onType) : QLineEdit(parent), onClick_(std::move(onClick)) {
+        connect(this, &QLineEdit::textEdited, this, [onType = std::move(onType)](const QString& text) { onType(text); });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        if (Clicked(event, this) && onClick_) onClick_();
+    }
+
+private:
+    ClickHandler onClick_;
+};
+
+// A decorative line, drawn from the design's start by its extent.
+class LineShape final : public QWidget {
+public:
+    LineShape(const ControlDesign& d, QWidget* parent) : QWidget(parent) {
+        QPoint start(PixelsFromTwips(d.left), PixelsFromTwips(d.top));
+        QPoint end(PixelsFromTwips(d.Right()), PixelsFromTwips(d.Bottom()));
+        QRect box = QRect(start, end).normalized().adjusted(0, 0, 1, 1);
+        setGeometry(box);
+        start_ = start - box.topLeft();
+        end_ = end - box.topLeft();
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void SetColour(QColor colour) {
+        colour_ = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(colour_, 1));
+        painter.drawLine(start_, end_);
+    }
+
+private:
+    QPoint start_;
+    QPoint end_;
+    QColor colour_ = Qt::black;
+};
+
+class RoundedRectangle final : public QWidget {
+public:
+    explicit RoundedRectangle(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    void SetColours(QColor border, QColor fill) {
+        border_ = border;
+        fill_ = fill;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(border_, 1));
+        painter.setBrush(fill_);
+        const qreal radius = std::min(width(), height()) / 4.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+
+private:
+    QColor border_ = Qt::black;
+    QColor fill_ = Qt::lightGray;
+};
+
+QWidget* CreateWidget(const ControlDesign& d, QWidget* parent, ClickHandler onClick, TypeHandler onType) {
+    switch (d.kind) {
+        case ControlKind::Label: return new FittedLabel(d, parent);
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            QObject::connect(button, &QPushButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
+            return button;
+        }
+        case ControlKind::TextBox: return new TextBox(parent, std::move(onClick), std::move(onType));
+        case ControlKind::OptionButton: {
+            auto* option = new QRadioButton(parent);
+            // The game decides which option is checked.
+            option->setAutoExclusive(false);
+            QObject::connect(option, &QRadioButton::clicked, option, [onClick = std::move(onClick)] { onClick(); });
+            return option;
+        }
+        case ControlKind::Frame: return new QGroupBox(parent);
+        case ControlKind::Picture: return new ClickablePicture(d, parent, std::move(onClick));
+        case ControlKind::Line: return new LineShape(d, parent);
+        case ControlKind::RoundedRectangle: return new RoundedRectangle(parent);
+        case ControlKind::MenuItem: break;
+    }
+    return nullptr;
+}
+
+void SetColours(QWidget* widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole, const Control& control) {
+    QPalette palette = widget->palette();
+    palette.setColor(textRole, ToQColor(control.Fore()));
+    palette.setColor(backRole, ToQColor(control.Back()));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const ControlDesign& design, QWidget* parent, ClickHandler onClick, TypeHandler onType) {
+    QWidget* widget = CreateWidget(design, parent, std::move(onClick), std::move(onType));
+    if (widget == nullptr) return nullptr;
+    widget->setObjectName(QString::fromUtf8(design.name));
+    if (design.kind != ControlKind::Line) widget->setGeometry(PixelBox(design));
+    widget->setFont(ToQFont(design.font));
+    if (design.pointer == PointerShape::Cross) widget->setCursor(Qt::CrossCursor);
+    return widget;
+}
+
+void ShowControl(QWidget* widget, const Control& control) {
+    const QString text = ToQString(control.Text());
+    switch (control.Kind()) {
+        case ControlKind::Label:
+            static_cast<FittedLabel*>(widget)->ShowText(text);
+            SetColours(widget, QPalette::WindowText, QPalette::Window, control);
+            break;
+        case ControlKind::CommandButton:
+            static_cast<QPushButton*>(widget)->setText(text);
+            if (control.Design().graphical) SetColours(widget, QPalette::ButtonText, QPalette::Button, control);
+            break;
+        case ControlKind::TextBox: {
+            auto* box = static_cast<QLineEdit*>(widget);
+            if (box->text() != text) box->setText(text);
+            SetColours(widget, QPalette::Text, QPalette::Base, control);
+            break;
+        }
+        case ControlKind::OptionButton: {
+            auto* option = static_cast<QRadioButton*>(widget);
+            option->setText(text);
+            option->setChecked(control.Checked());
+            SetColours(widget, QPalette::WindowText, QPalette::Window, control);
+            break;
+        }
+        case ControlKind::Frame:
+            static_cast<QGroupBox*>(widget)->setTitle(text);
+            SetColours(widget, QPalette::WindowText, QPalette::Window, control);
+            break;
+        case ControlKind::Line: static_cast<LineShape*>(widget)->SetColour(ToQColor(control.Fore())); break;
+        case ControlKind::RoundedRectangle:
+            static_cast<RoundedRectangle*>(widget)->SetColours(ToQColor(control.Fore()), ToQColor(control.Back()));
+            break;
+        case ControlKind::Picture:
+        case ControlKind::MenuItem: break;
+    }
+    widget->setEnabled(control.Enabled());
+    widget->setVisible(control.Visible());
+}
+
+}  // namespace varnaga::qt

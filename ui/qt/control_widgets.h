@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "core/control.h"
+
+namespace varnaga::qt {
+
+using ClickHandler = std::function<void()>;
+using TypeHandler = std::function<void(const QString&)>;
+
+// The widget that draws a control of the given kind, placed from its design.
+// Clicks and typing go to the handlers; nothing is changed here.
+QWidget* CreateControlWidget(const ControlDesign& design, QWidget* parent, ClickHandler onClick, TypeHandler onType);
+
+// Brings the widget in line with the control: text, visibility, enabled
+// state, check mark and colours. Every text is shown as plain text.
+void ShowControl(QWidget* widget, const Control& control);
+
+// Twips to logical pixels: 15 twips to a pixel at 96 dpi.
+constexpr int PixelsFromTwips(int twips) { return twips / 15; }
+
+}  // namespace varnaga::qt

@@ -1,0 +1,28 @@
+#include "ui/qt/help_window.h"
+
+#include <QUrl>
+
+namespace varnaga::qt {
+
+namespace {
+
+const QUrl kHelpPage(QStringLiteral("qrc:/help/pomogite.html"));
+
+}  // namespace
+
+HelpWindow::HelpWindow() {
+    setObjectName(QStringLiteral("Help"));
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setReadOnly(true);
+    setSource(kHelpPage, QTextDocument::HtmlResource);
+    setWindowTitle(documentTitle());
+    resize(560, 520);
+}
+
+QVariant HelpWindow::loadResource(int type, const QUrl& name) {
+    if (name.scheme() != QLatin1String("qrc")) return {};
+    return QTextBrowser::loadResource(type, name);
+}
+
+}  // namespace varnaga::qt

@@ -1,0 +1,128 @@
+#include "ui/qt/qt_game.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include "ui/qt/fonts.h"
+#include "ui/qt/help_window.h"
+#include "ui/qt/window_view.h"
+
+namespace varnaga::qt {
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QPalette LightPalette() {
+    const QColor face(kWindowFace.red, kWindowFace.green, kWindowFace.blue);
+    QPalette palette(face);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    return palette;
+}
+
+QMessageBox::Icon ToQIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::None: return QMessageBox::NoIcon;
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void ConfigureApplication(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(LightPalette());
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/icon_16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/pictures/icon_32.png"), QSize(32, 32));
+    app.setWindowIcon(icon);
+    app.setApplicationName(QStringLiteral("varnaga"));
+    app.setApplicationDisplayName(QString());
+    // The game alone decides when it ends.
+    app.setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+    app.setFont(ToQFont(Font{}));
+}
+
+// Watches one window and makes its view the first time it goes on screen.
+class QtGame::Slot final : public WindowObserver {
+public:
+    Slot(Game& game, Window& window) : game_(game), window_(window) { window_.SetObserver(this); }
+    ~Slot() override { window_.SetObserver(nullptr); }
+
+    WindowView* View() const { return view_.get(); }
+
+    void WindowStateChanged(const Window& window) override {
+        if (!view_ && window.State() == WindowState::Shown) {
+            view_ = std::make_unique<WindowView>(game_, window_);
+            view_->Sync();
+            return;
+        }
+        if (view_) view_->WindowStateChanged(window);
+    }
+    void WindowCaptionChanged(const Window& window) override {
+        if (view_) view_->WindowCaptionChanged(window);
+    }
+    void WindowBroughtToFront(const Window& window) override {
+        if (view_) view_->WindowBroughtToFront(window);
+    }
+
+private:
+    Game& game_;
+    Window& window_;
+    std::unique_ptr<WindowView> view_;
+};
+
+QtGame::QtGame(ProgramEnd endProgram)
+    : endProgram_(std::move(endProgram)),
+      dice_(clock_),
+      game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
+    for (Window* window : game_.windows.All()) slots_.push_back(std::make_unique<Slot>(game_, *window));
+}
+
+QtGame::~QtGame() = default;
+
+WindowView* QtGame::ViewOf(const Window& window) {
+    for (auto& slot : slots_) {
+        if (slot->View() != nullptr && &slot->View()->Model() == &window) return slot->View();
+    }
+    return nullptr;
+}
+
+void QtGame::Show(const Message& message) {
+    QMessageBox box(ToQIcon(message.icon), ToQString(message.title), ToQString(message.text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void QtGame::LeaveEventLoop() { QCoreApplication::exit(0); }
+
+void QtGame::EndProgram() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
+    endProgram_();
+}
+
+void QtGame::OpenHelp() {
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+}  // namespace varnaga::qt

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "core/clock.h"
+#include "core/dice.h"
+#include "core/front_end.h"
+#include "core/message_box.h"
+#include "ui/game.h"
+
+class QApplication;
+
+namespace varnaga::qt {
+
+class HelpWindow;
+class WindowView;
+
+// The look every window shares: a fixed light palette (the design's colours
+// stay readable on a dark desktop), the game's icon and its fonts.
+void ConfigureApplication(QApplication& app);
+
+// The game as the player meets it: the engine with real dice and the clock,
+// modal Qt message boxes, and a view for each window, made when the window
+// is first shown.
+class QtGame final : private MessageBoxes, private FrontEnd {
+public:
+    // How the program ends once the game is over and every window is hidden:
+    // leaving the event loop, unless a test wants to watch instead.
+    using ProgramEnd = std::function<void()>;
+    explicit QtGame(ProgramEnd endProgram = &QtGame::LeaveEventLoop);
+    ~QtGame() override;
+
+    void Start() { game_.Start(); }
+    Game& Engine() { return game_; }
+    // The window's view, or none while it has never been on screen.
+    WindowView* ViewOf(const Window& window);
+    HelpWindow* Help() { return help_.get(); }
+
+private:
+    class Slot;
+
+    static void LeaveEventLoop();
+
+    void Show(const Message& message) override;
+    void EndProgram() override;
+    void OpenHelp() override;
+
+    ProgramEnd endProgram_;
+    SystemClock clock_;
+    RandomDice dice_;
+    Game game_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::unique_ptr<HelpWindow> help_;
+};
+
+}  // namespace varnaga::qt

@@ -1,0 +1,191 @@
+#include "ui/qt/window_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "ui/game.h"
+#include "ui/qt/control_widgets.h"
+
+namespace varnaga::qt {
+
+namespace {
+
+// What the desktop adds around a window's content, in pixels.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 30;
+constexpr int kMenuBarHeight = 20;
+
+bool HasMenu(const WindowDesign& design) {
+    return std::any_of(design.controls.begin(), design.controls.end(),
+                       [](const ControlDesign& c) { return c.kind == ControlKind::MenuItem; });
+}
+
+QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QSize ContentSize(const WindowDesign& design) {
+    int width = PixelsFromTwips(design.width) - kFrameWidth;
+    int height = PixelsFromTwips(design.height) - kFrameHeight - (HasMenu(design) ? kMenuBarHeight : 0);
+    for (const ControlDesign& c : design.controls) {
+        if (c.parent != nullptr || c.kind == ControlKind::MenuItem || c.StoresOnly()) continue;
+        width = std::max(width, PixelsFromTwips(std::max(c.left, c.Right())) + 1);
+        height = std::max(height, PixelsFromTwips(std::max(c.top, c.Bottom())) + 1);
+    }
+    return {width, height};
+}
+
+QString LiteralWindowTitle(const QString& title) {
+    QString escaped = title;
+    // Qt reads "[*]" in a title as the modified-document marker; doubled, it
+    // is shown once as written.
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return escaped;
+}
+
+class WindowView::ControlBinding final : public ControlObserver {
+public:
+    ControlBinding(Control& control, QWidget* widget) : control_(control), widget_(widget) {
+        control_.SetObserver(this);
+    }
+    ControlBinding(Control& control, QAction* action) : control_(control), action_(action) { control_.SetObserver(this); }
+    ~ControlBinding() override { control_.SetObserver(nullptr); }
+
+    void ControlChanged(const Control&) override { Show(); }
+    void Show() {
+        if (widget_ != nullptr) ShowControl(widget_, control_);
+        if (action_ != nullptr) {
+            action_->setText(ToQString(control_.Text()));
+            action_->setVisible(control_.Visible());
+            action_->setEnabled(control_.Enabled());
+        }
+    }
+
+private:
+    Control& control_;
+    QWidget* widget_ = nullptr;
+    QAction* action_ = nullptr;
+};
+
+WindowView::WindowView(Game& game, Window& model) : QWidget(nullptr), game_(game), model_(model) {
+    const WindowDesign& design = model.Design();
+    setObjectName(QString::fromUtf8(design.name));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (HasMenu(design)) BuildMenus(layout);
+
+    auto* content = new QWidget(this);
+    content->setObjectName(objectName() + QStringLiteral("Content"));
+    content->setFixedSize(ContentSize(design));
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, QColor(design.back.red, design.back.green, design.back.blue));
+    content->setPalette(palette);
+    layout->addWidget(content);
+    BuildControls(content);
+}
+
+WindowView::~WindowView() = default;
+
+void WindowView::BuildMenus(QVBoxLayout* layout) {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(objectName() + QStringLiteral("Menu"));
+    bar->setNativeMenuBar(false);
+    layout->setMenuBar(bar);
+    std::vector<std::pair<std::string_view, QMenu*>> menus;
+    for (std::size_t i = 0; i < model_.Controls().size(); ++i) {
+        Control& control = model_.Controls()[i];
+        const ControlDesign& d = control.Design();
+        if (d.kind != ControlKind::MenuItem) continue;
+        const bool opensMenu = std::any_of(model_.Design().controls.begin(), model_.Design().controls.end(),
+                                           [&](const ControlDesign& c) { return c.parent != nullptr && d.name == std::string_view(c.parent); });
+        QAction* action = nullptr;
+        if (opensMenu) {
+            auto* menu = new QMenu(this);
+            menu->setObjectName(QString::fromUtf8(d.name));
+            action = menu->menuAction();
+            menus.emplace_back(d.name, menu);
+        } else {
+            action = new QAction(this);
+            connect(action, &QAction::triggered, this, [this, i] { game_.Click(model_, i); });
+            if (d.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromUtf8(d.shortcut)));
+        }
+        action->setObjectName(QString::fromUtf8(d.name));
+        QMenu* holder = nullptr;
+        for (auto& [name, menu] : menus) {
+            if (d.parent != nullptr && name == d.parent) holder = menu;
+        }
+        if (holder != nullptr) {
+            holder->addAction(action);
+            // Shortcuts of a submenu work from anywhere in the window.
+            addAction(action);
+        } else {
+            bar->addAction(action);
+        }
+        bindings_.push_back(std::make_unique<ControlBinding>(control, action));
+    }
+}
+
+void WindowView::BuildControls(QWidget* content) {
+    auto controls = model_.Controls();
+    std::vector<QWidget*> widgets(controls.size(), nullptr);
+    auto parentOf = [&](const ControlDesign& d) -> QWidget* {
+        if (d.parent == nullptr) return content;
+        std::size_t frame = model_.IndexOf(d.parent);
+        return frame == Window::npos || widgets[frame] == nullptr ? content : widgets[frame];
+    };
+    // Frames first, so that the controls inside them have their parent.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const ControlDesign& d = controls[i].Design();
+            if (d.kind == ControlKind::MenuItem || (d.kind == ControlKind::Frame) != (pass == 0)) continue;
+            widgets[i] = CreateControlWidget(
+                d, parentOf(d), [this, i] { game_.Click(model_, i); },
+                [this, i](const QString& text) { game_.Type(model_, i, text.toStdString()); });
+        }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (widgets[i] != nullptr) bindings_.push_back(std::make_unique<ControlBinding>(controls[i], widgets[i]));
+    }
+}
+
+void WindowView::Sync() {
+    for (auto& binding : bindings_) binding->Show();
+    ShowCaption();
+    WindowStateChanged(model_);
+}
+
+void WindowView::ShowCaption() { setWindowTitle(LiteralWindowTitle(ToQString(model_.Caption()))); }
+
+void WindowView::WindowStateChanged(const Window&) {
+    if (model_.State() == WindowState::Shown) {
+        show();
+        raise();
+        activateWindow();
+    } else {
+        hide();
+    }
+}
+
+void WindowView::WindowCaptionChanged(const Window&) { ShowCaption(); }
+
+void WindowView::WindowBroughtToFront(const Window&) {
+    raise();
+    activateWindow();
+}
+
+void WindowView::closeEvent(QCloseEvent* event) {
+    // The game decides what the close box does; the model's new state hides us.
+    event->ignore();
+    game_.Close(model_);
+}
+
+}  // namespace varnaga::qt

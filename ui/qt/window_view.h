@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "core/window.h"
+
+class QAction;
+class QVBoxLayout;
+
+namespace varnaga {
+class Game;
+}
+
+namespace varnaga::qt {
+
+// A top-level window drawn from its model: one widget per control (or one
+// menu action per menu item), each named after its control. It shows what
+// the model holds and hands clicks, typing and the close box to the game.
+// The view does not watch its window itself: whoever made it forwards the
+// window's changes, so that views can be made only when first needed.
+class WindowView final : public QWidget, public WindowObserver {
+public:
+    WindowView(Game& game, Window& model);
+    ~WindowView() override;
+
+    const Window& Model() const { return model_; }
+    // Shows the model's state, caption and every control as they are now.
+    void Sync();
+
+    void WindowStateChanged(const Window& window) override;
+    void WindowCaptionChanged(const Window& window) override;
+    void WindowBroughtToFront(const Window& window) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class ControlBinding;
+
+    void BuildMenus(QVBoxLayout* layout);
+    void BuildControls(QWidget* content);
+    void ShowCaption();
+
+    Game& game_;
+    Window& model_;
+    std::vector<std::unique_ptr<ControlBinding>> bindings_;
+};
+
+// The content size of a window in logical pixels: the design's outer size
+// less a frame and title bar, but never smaller than its controls need.
+QSize ContentSize(const WindowDesign& design);
+
+// A window title shows "[*]" as typed.
+QString LiteralWindowTitle(const QString& title);
+
+}  // namespace varnaga::qt
