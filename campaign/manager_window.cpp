@@ -3,6 +3,7 @@
 #include <array>
 
 #include "campaign/manager_names.h"
+#include "turn/status_ladder.h"
 #include "ui/fonts.h"
 #include "ui/game.h"
 
@@ -61,7 +62,7 @@ void LoadManagerWindow(Game& game) {
     game.dice.Reseed();
     int index = game.dice.RollInt(static_cast<int>(kManagerNameTable.size()), 0);
     game.state.ManagerName.SetText(kManagerNameTable.at(static_cast<std::size_t>(index)));
-    if (game.state.Rank.Is("Гоша Рыжий")) {
+    if (game.state.Rank.Is(kTopRank)) {
         for (const char* button : kCampaignButtons) game.windows.Manager()[button].SetVisible(true);
     }
 }

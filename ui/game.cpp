@@ -1,6 +1,7 @@
 #include "ui/game.h"
 
 #include "campaign/manager_window.h"
+#include "turn/next_day.h"
 #include "ui/main_window.h"
 #include "ui/name_window.h"
 
@@ -14,6 +15,7 @@ Game::Game(Services services)
     BindMainWindow(*this);
     BindNameWindow(*this);
     BindManagerWindow(*this);
+    BindNextDay(*this);
 }
 
 void Game::Start() { windows.Main().Touch(); }

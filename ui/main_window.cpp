@@ -3,6 +3,7 @@
 #include <array>
 
 #include "campaign/manager_names.h"
+#include "economy/property_tables.h"
 #include "ui/fonts.h"
 #include "ui/game.h"
 
@@ -128,8 +129,8 @@ void StartUp(Game& game) {
     // Writing the name loads the manager window first, whose own load rule
     // draws a name of its own; this roll is written over it.
     state.ManagerName.SetText(kManagerNameTable.at(static_cast<std::size_t>(index)));
-    state.CarName.SetText("Велосипед");
-    state.HomeName.SetText("В подъезде");
+    state.CarName.SetText(kNoCarName);
+    state.HomeName.SetText(kNoHomeName);
 }
 
 }  // namespace
