@@ -53,13 +53,22 @@ double ReadRadixWhole(BlankFreeCursor& cursor, int radix) {
     return std::isinf(value) ? kLargest : value;
 }
 
-// Copies the longest leading decimal number into a buffer that from_chars
-// understands. Digits beyond the buffer are counted into the exponent, so a
-// very long text still reads as its value to double precision.
+constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Gathers the longest leading decimal number. Up to 15 significant digits
+// and a small exponent are computed exactly here (both factors are exact
+// doubles, so one multiplication or division rounds correctly); anything
+// longer goes to from_chars. Digits beyond the buffer are counted into the
+// exponent, so a very long text still reads as its value.
 class DecimalCollector {
 public:
     void Sign(char c) {
-        if (c == '-') Put(c);
+        if (c == '-') {
+            negative_ = true;
+            Put(c);
+        }
     }
     void MantissaDigit(char c, bool afterPoint) {
         hasDigit_ = true;
@@ -69,6 +78,7 @@ public:
         }
         if (significant_ < kMaxSignificant) {
             Put(c);
+            if (significant_ < kExactDigits) mantissa_ = mantissa_ * 10 + static_cast<std::uint64_t>(c - '0');
             ++significant_;
             if (afterPoint) --exponentShift_;
         } else if (!afterPoint) {
@@ -79,29 +89,41 @@ public:
 
     double Value(bool negativeExponent, std::int64_t exponent) {
         if (significant_ == 0) return 0;
-        std::int64_t total = exponentShift_ + (negativeExponent ? -exponent : exponent);
+        const std::int64_t total = exponentShift_ + (negativeExponent ? -exponent : exponent);
+        const std::int64_t exactReach = static_cast<std::int64_t>(kExactPowersOfTen.size()) - 1;
+        if (significant_ <= kExactDigits && total >= -exactReach && total <= exactReach) {
+            double value = static_cast<double>(mantissa_);
+            value = total >= 0 ? value * kExactPowersOfTen[static_cast<std::size_t>(total)]
+                               : value / kExactPowersOfTen[static_cast<std::size_t>(-total)];
+            return negative_ ? -value : value;
+        }
+        return ValueFromText(total);
+    }
+
+private:
+    static constexpr int kMaxSignificant = 40;
+    static constexpr int kExactDigits = 15;
+    void Put(char c) { buffer_[length_++] = c; }
+
+    double ValueFromText(std::int64_t total) {
         Put('e');
         auto [end, ec] = std::to_chars(buffer_.data() + length_, buffer_.data() + buffer_.size(), total);
         (void)ec;
         double value = 0;
         auto result = std::from_chars(buffer_.data(), end, value);
         if (result.ec == std::errc::result_out_of_range) {
-            bool negative = buffer_[0] == '-';
-            bool tooSmall = total < 0;
-            if (tooSmall) return negative ? -0.0 : 0.0;
-            return negative ? -kLargest : kLargest;
+            if (total < 0) return negative_ ? -0.0 : 0.0;
+            return negative_ ? -kLargest : kLargest;
         }
         return value;
     }
 
-private:
-    static constexpr int kMaxSignificant = 40;
-    void Put(char c) { buffer_[length_++] = c; }
-
     std::array<char, 80> buffer_{};
     std::size_t length_ = 0;
     int significant_ = 0;
+    std::uint64_t mantissa_ = 0;
     std::int64_t exponentShift_ = 0;
+    bool negative_ = false;
     bool hasDigit_ = false;
 };
 
@@ -136,9 +158,26 @@ double ReadDecimal(BlankFreeCursor& cursor) {
     return number.Value(negativeExponent, exponent);
 }
 
+// Nearly every figure of the game is a plain whole number, "-70" or "325":
+// read those without the general scan.
+bool ReadPlainWhole(std::string_view text, double& value) {
+    constexpr std::size_t kExactDigits = 15;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > kExactDigits) return false;
+    std::int64_t whole = 0;
+    for (char c : text) {
+        if (!IsDigit(c)) return false;
+        whole = whole * 10 + (c - '0');
+    }
+    value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    return true;
+}
+
 }  // namespace
 
 double NumberFromText(std::string_view text) {
+    if (double value = 0; ReadPlainWhole(text, value)) return value;
     BlankFreeCursor cursor(text);
     if (cursor.Peek() == '&') {
         cursor.Advance();

@@ -15,7 +15,10 @@ std::string_view ParentName(const Control& control) {
 
 Window::Window(const WindowDesign& design) : design_(&design), caption_(design.caption) {
     controls_.reserve(design.controls.size());
-    for (const ControlDesign& control : design.controls) controls_.emplace_back(control);
+    for (const ControlDesign& control : design.controls) {
+        indexByName_.emplace(control.name, controls_.size());
+        controls_.emplace_back(control);
+    }
     clickRules_.resize(controls_.size());
 }
 
@@ -59,10 +62,8 @@ void Window::Hide() {
 void Window::Close() { SetState(WindowState::Unloaded); }
 
 std::size_t Window::IndexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (controls_[i].Name() == name) return i;
-    }
-    return npos;
+    auto found = indexByName_.find(name);
+    return found == indexByName_.end() ? npos : found->second;
 }
 
 const Control* Window::Peek(std::string_view name) const {

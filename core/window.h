@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/control.h"
@@ -87,6 +88,7 @@ private:
 
     const WindowDesign* design_;
     std::vector<Control> controls_;
+    std::unordered_map<std::string_view, std::size_t> indexByName_;
     std::vector<Rule> clickRules_;
     Rule loadRule_;
     std::string caption_;

@@ -11,7 +11,7 @@ namespace {
 
 // An empty level is the bicycle or the stairwell; a level the tables do not
 // know leaves the name as it is.
-void NameFromLevel(const Field& level, Field& name, std::span<const PropertyItem> table, const char* nothingHeld) {
+void NameFromLevel(const Field& level, Field& name, std::span<const PropertyItem> table, std::string_view nothingHeld) {
     if (level.Is("")) {
         name.SetText(nothingHeld);
         return;

@@ -1,21 +1,22 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace varnaga {
 
 struct PropertyItem {
-    const char* level;  // what CarLevel or HomeLevel holds once it is bought
-    const char* button;
-    const char* caption;
+    std::string_view level;  // what CarLevel or HomeLevel holds once it is bought
+    std::string_view button;
+    std::string_view caption;
     int price;
     int ratingGain;
-    const char* nameOnPurchase;
-    const char* nameAfterTurn;  // the name every turn derives from the level
+    std::string_view nameOnPurchase;
+    std::string_view nameAfterTurn;  // the name every turn derives from the level
 };
 
-inline constexpr const char* kNoCarName = "Велосипед";
-inline constexpr const char* kNoHomeName = "В подъезде";
+inline constexpr std::string_view kNoCarName = "Велосипед";
+inline constexpr std::string_view kNoHomeName = "В подъезде";
 
 // Only the level-6 car is named differently once a turn has passed.
 inline constexpr std::array<PropertyItem, 6> kCarTable{{

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
 
 #include "ui/game.h"
 
@@ -14,7 +15,7 @@ constexpr double kAbove = std::numeric_limits<double>::infinity();
 struct RatingBand {
     double from;  // included
     double below;
-    const char* rank;
+    std::string_view rank;
 };
 
 // Below 50 no band matches and the rank stays as it was.
@@ -27,8 +28,8 @@ constexpr std::array<RatingBand, 5> kStatusLadder{{
 }};
 
 struct RankOccupation {
-    const char* rank;
-    const char* occupation;
+    std::string_view rank;
+    std::string_view occupation;
 };
 
 constexpr std::array<RankOccupation, 6> kOccupationByRank{{
@@ -43,7 +44,7 @@ constexpr std::array<RankOccupation, 6> kOccupationByRank{{
 struct MoodBand {
     double from;
     double below;
-    const char* picture;
+    std::string_view picture;
 };
 
 // Moods from 20 to below 50 and below 10 match no band: the face of an
@@ -55,11 +56,11 @@ constexpr std::array<MoodBand, 4> kMoodPictures{{
     {10, 20, "Image5"},
 }};
 
-constexpr std::array kTrustControls{"Label51", "Label52", "Label53"};
+constexpr std::array<std::string_view, 3> kTrustControls{"Label51", "Label52", "Label53"};
 
 constexpr double kElectionTrust = 35;
 constexpr double kMoodFallPerTurn = 2;
-constexpr const char* kDeadlineYear = "2000";
+constexpr std::string_view kDeadlineYear = "2000";
 
 }  // namespace
 
@@ -83,7 +84,7 @@ Flow ClimbStatusLadder(Game& game) {
 
 Flow ShowTrustAtTopRank(Game& game) {
     if (game.state.Rank.Is(kTopRank)) {
-        for (const char* control : kTrustControls) game.windows.Main()[control].SetVisible(true);
+        for (std::string_view control : kTrustControls) game.windows.Main()[control].SetVisible(true);
     }
     return Flow::Continue;
 }
@@ -117,7 +118,7 @@ Flow EndAtDeadline(Game& game) {
     GameState& state = game.state;
     // The year is compared as text, which orders four-digit years rightly.
     if (state.Year.Text() < kDeadlineYear) return Flow::Continue;
-    for (const char* caught : {kRacketeer, kMafioso}) {
+    for (std::string_view caught : {kRacketeer, kMafioso}) {
         if (state.Occupation.Is(caught)) {
             game.EndGame(Message{.text = "Вы не прошли миссию стать депутатом"});
             return Flow::GameOver;

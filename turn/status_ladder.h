@@ -1,14 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "turn/flow.h"
 
 namespace varnaga {
 
-inline constexpr const char* kStartingRank = "Рядовой боец";
-inline constexpr const char* kTopRank = "Гоша Рыжий";
-inline constexpr const char* kRacketeer = "Рэкетир";
-inline constexpr const char* kMafioso = "Мафиози";
-inline constexpr const char* kDeputy = "Депутат";
+inline constexpr std::string_view kStartingRank = "Рядовой боец";
+inline constexpr std::string_view kTopRank = "Гоша Рыжий";
+inline constexpr std::string_view kRacketeer = "Рэкетир";
+inline constexpr std::string_view kMafioso = "Мафиози";
+inline constexpr std::string_view kDeputy = "Депутат";
 
 // The phases of the turn that turn the figures into the player's standing.
 Flow WinIfDeputy(Game& game);
