@@ -24,7 +24,9 @@ TIMEOUT_S=30        # longest wait for a window before the run counts as failed
 
 GAME_BIN="$BUILD_DIR/ui/qt/varnaga"
 GAME_TITLE="Варнага"
-MINIMAL_BIN="$BUILD_DIR/bench/minimal_window"
+# BASELINE=minimal_text_window compares with a minimal window that shows one
+# label, and so starts the font system as every window with text must.
+MINIMAL_BIN="$BUILD_DIR/bench/${BASELINE:-minimal_window}"
 MINIMAL_TITLE="Minimal"
 
 die() { echo "startup.sh: $*" >&2; exit 1; }
