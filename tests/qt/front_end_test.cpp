@@ -254,6 +254,34 @@ TEST_F(FrontEndTest, MessageBoxesShowTheirTextAsPlainText) {
     EXPECT_EQ(shownIcon, QMessageBox::Warning);
 }
 
+TEST_F(FrontEndTest, AClickOnTheFlagRunsATurn) {
+    Play("");
+    QTest::mouseClick(TopLevel("Form1")->findChild<QLabel*>("Image1"), Qt::LeftButton);
+    EXPECT_EQ(game.Engine().state.Mood.Text(), "98");
+    EXPECT_EQ(TopLevel("Form1")->findChild<QLabel*>("Label46")->text(), "98");
+    EXPECT_NE(game.Engine().state.DayStep.Text(), "0");
+}
+
+// The turn's end of the game: its box, then every window leaves the screen
+// and the program ends; no later phase runs.
+TEST_F(FrontEndTest, AnEndOfTheGameClosesEverythingAfterItsBox) {
+    Play("");
+    game.Engine().state.Money.SetText("0");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        EXPECT_EQ(programEnds, 0) << "the program ends only after the box";
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(TopLevel("Form1")->findChild<QLabel*>("Image1"), Qt::LeftButton);
+    EXPECT_EQ(shown, "У тебя нет больше денег");
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(VisibleTopLevels(), QStringList{});
+    EXPECT_EQ(game.Engine().state.Mood.Text(), "100");
+}
+
 TEST(WindowViewGeometryTest, ContentHoldsEveryControl) {
     for (const WindowDesign* design : Windows::Designs()) {
         QSize size = ContentSize(*design);
