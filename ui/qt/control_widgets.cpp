@@ -12,14 +12,13 @@
 #include <QRadioButton>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
 
 namespace varnaga::qt {
 
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 Qt::Alignment HorizontalAlignment(Alignment a) {
     switch (a) {

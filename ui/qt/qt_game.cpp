@@ -7,14 +7,13 @@
 #include <QStyleFactory>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/text.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/window_view.h"
 
 namespace varnaga::qt {
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QPalette LightPalette() {
     const QColor face(kWindowFace.red, kWindowFace.green, kWindowFace.blue);

@@ -8,6 +8,7 @@
 
 #include "ui/game.h"
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/text.h"
 
 namespace varnaga::qt {
 
@@ -22,8 +23,6 @@ bool HasMenu(const WindowDesign& design) {
     return std::any_of(design.controls.begin(), design.controls.end(),
                        [](const ControlDesign& c) { return c.kind == ControlKind::MenuItem; });
 }
-
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
