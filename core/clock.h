@@ -9,7 +9,7 @@ namespace varnaga {
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Nanoseconds since local midnight, at the clock's full resolution.
+    // Nanoseconds since midnight (UTC), at the clock's full resolution.
     virtual std::uint64_t NanosecondsSinceMidnight() = 0;
 };
 
