@@ -18,7 +18,6 @@ public:
 
     void Queue(int result) { queued_.push_back(result); }
     void Seed(std::uint64_t seed) { fallback_.Seed(seed); }
-    bool QueueEmpty() const { return queued_.empty(); }
 
     int RollInt(int n, int base) override;
     void Reseed() override;
