@@ -1,5 +1,7 @@
 #include "ui/qt/window_view.h"
 
+#include <map>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
@@ -99,32 +101,29 @@ void WindowView::BuildMenus(QVBoxLayout* layout) {
     bar->setObjectName(objectName() + QStringLiteral("Menu"));
     bar->setNativeMenuBar(false);
     layout->setMenuBar(bar);
-    std::vector<std::pair<std::string_view, QMenu*>> menus;
+    const auto& designs = model_.Design().controls;
+    auto opensMenu = [&designs](std::string_view item) {
+        return std::any_of(designs.begin(), designs.end(),
+                           [item](const ControlDesign& c) { return c.parent != nullptr && item == c.parent; });
+    };
+    std::map<std::string_view, QMenu*> menus;
     for (std::size_t i = 0; i < model_.Controls().size(); ++i) {
         Control& control = model_.Controls()[i];
         const ControlDesign& d = control.Design();
         if (d.kind != ControlKind::MenuItem) continue;
-        const bool opensMenu = std::any_of(model_.Design().controls.begin(), model_.Design().controls.end(),
-                                           [&](const ControlDesign& c) { return c.parent != nullptr && d.name == std::string_view(c.parent); });
         QAction* action = nullptr;
-        if (opensMenu) {
-            auto* menu = new QMenu(this);
-            menu->setObjectName(QString::fromUtf8(d.name));
+        if (opensMenu(d.name)) {
+            QMenu* menu = menus[d.name] = new QMenu(this);
             action = menu->menuAction();
-            menus.emplace_back(d.name, menu);
         } else {
             action = new QAction(this);
             connect(action, &QAction::triggered, this, [this, i] { game_.Click(model_, i); });
             if (d.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromUtf8(d.shortcut)));
         }
         action->setObjectName(QString::fromUtf8(d.name));
-        QMenu* holder = nullptr;
-        for (auto& [name, menu] : menus) {
-            if (d.parent != nullptr && name == d.parent) holder = menu;
-        }
-        if (holder != nullptr) {
-            holder->addAction(action);
-            // Shortcuts of a submenu work from anywhere in the window.
+        if (d.parent != nullptr && menus.contains(d.parent)) {
+            menus[d.parent]->addAction(action);
+            // A submenu's shortcuts work from anywhere in the window.
             addAction(action);
         } else {
             bar->addAction(action);
