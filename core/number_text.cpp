@@ -53,6 +53,9 @@ double ReadRadixWhole(BlankFreeCursor& cursor, int radix) {
     return std::isinf(value) ? kLargest : value;
 }
 
+// Whole numbers of up to 15 digits are exact doubles.
+constexpr std::size_t kExactDigits = 15;
+
 constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -101,8 +104,7 @@ public:
     }
 
 private:
-    static constexpr int kMaxSignificant = 40;
-    static constexpr int kExactDigits = 15;
+    static constexpr std::size_t kMaxSignificant = 40;
     void Put(char c) { buffer_[length_++] = c; }
 
     double ValueFromText(std::int64_t total) {
@@ -120,7 +122,7 @@ private:
 
     std::array<char, 80> buffer_{};
     std::size_t length_ = 0;
-    int significant_ = 0;
+    std::size_t significant_ = 0;
     std::uint64_t mantissa_ = 0;
     std::int64_t exponentShift_ = 0;
     bool negative_ = false;
@@ -161,7 +163,6 @@ double ReadDecimal(BlankFreeCursor& cursor) {
 // Nearly every figure of the game is a plain whole number, "-70" or "325":
 // read those without the general scan.
 bool ReadPlainWhole(std::string_view text, double& value) {
-    constexpr std::size_t kExactDigits = 15;
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     if (text.empty() || text.size() > kExactDigits) return false;
