@@ -9,7 +9,7 @@
 #include "core/clock.h"
 #include "core/dice.h"
 #include "turn/next_day.h"
-#include "game/game.h"
+#include "whole_game/whole_game.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     varnaga::SystemClock clock;
     varnaga::RandomDice dice(clock);
     SilentFrontEnd frontEnd;
-    varnaga::Game game(varnaga::Services{.dice = dice, .messages = frontEnd, .frontEnd = frontEnd});
+    varnaga::WholeGame game(varnaga::Services{.dice = dice, .messages = frontEnd, .frontEnd = frontEnd});
     game.Start();
     varnaga::Window& name = game.windows.Name();
     game.Click(name, name.IndexOf("Command1"));

@@ -1,36 +1,13 @@
 #include "game/game.h"
 
-#include "campaign/manager_window.h"
-#include "economy/earnings_window.h"
-#include "economy/property_window.h"
-#include "gang/hiring.h"
-#include "gang/showdown_window.h"
-#include "leisure/leisure_window.h"
-#include "leisure/roulette_window.h"
-#include "leisure/slot_window.h"
-#include "game/main_window.h"
-#include "game/name_window.h"
-#include "turn/next_day.h"
-
 namespace varnaga {
 
-Game::Game(Services services)
-    : state(windows.Main(), windows.Manager(), windows.Name()),
+Game::Game(Services services, const WindowDesigns& designs)
+    : windows(designs),
+      state(windows.Main(), windows.Manager(), windows.Name()),
       dice(services.dice),
       messages(services.messages),
-      frontEnd(services.frontEnd) {
-    BindMainWindow(*this);
-    BindNameWindow(*this);
-    BindEarningsWindow(*this);
-    BindPropertyWindow(*this);
-    BindHiring(*this);
-    BindShowdownWindow(*this);
-    BindManagerWindow(*this);
-    BindLeisureWindow(*this);
-    BindRouletteWindow(*this);
-    BindSlotWindow(*this);
-    BindNextDay(*this);
-}
+      frontEnd(services.frontEnd) {}
 
 void Game::Start() { windows.Main().Touch(); }
 

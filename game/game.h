@@ -16,12 +16,13 @@ struct Services {
     FrontEnd& frontEnd;
 };
 
-// The whole game: its windows, the record over them, the services the rules
-// use, and the entry points through which a front end hands it the player's
-// events. After the game has ended it takes no more events.
+// A game: its windows, the record over them, the services the rules use, and
+// the entry points through which a front end hands it the player's events.
+// The windows' rules are bound from above (see whole_game/). After the game
+// has ended it takes no more events.
 class Game {
 public:
-    explicit Game(Services services);
+    Game(Services services, const WindowDesigns& designs);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

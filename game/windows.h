@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -9,45 +11,41 @@
 
 namespace varnaga {
 
+// The game's windows by name. Their designs and rules come from the windows'
+// own folders; the hub only keeps one instance of each.
+enum class WindowId : std::size_t { Main, Name, Earnings, Property, Leisure, Manager, Roulette, Slots, Showdown, About };
+inline constexpr std::size_t kWindowCount = static_cast<std::size_t>(WindowId::About) + 1;
+
+// One design for each window, in the order of WindowId.
+using WindowDesigns = std::array<const WindowDesign*, kWindowCount>;
+
 // Every window of the game, one instance each for the whole run.
 class Windows {
 public:
-    Windows();
+    explicit Windows(const WindowDesigns& designs);
 
-    Window& Main() { return *main_; }
-    Window& Name() { return *name_; }
-    const Window& Main() const { return *main_; }
-    const Window& Name() const { return *name_; }
-    Window& Earnings() { return *earnings_; }
-    Window& Property() { return *property_; }
-    Window& Leisure() { return *leisure_; }
-    Window& Manager() { return *manager_; }
-    Window& Roulette() { return *roulette_; }
-    Window& Slots() { return *slots_; }
-    Window& Showdown() { return *showdown_; }
-    Window& About() { return *about_; }
+    Window& Get(WindowId id) { return *all_[static_cast<std::size_t>(id)]; }
+    const Window& Get(WindowId id) const { return *all_[static_cast<std::size_t>(id)]; }
+
+    Window& Main() { return Get(WindowId::Main); }
+    Window& Name() { return Get(WindowId::Name); }
+    const Window& Main() const { return Get(WindowId::Main); }
+    const Window& Name() const { return Get(WindowId::Name); }
+    Window& Earnings() { return Get(WindowId::Earnings); }
+    Window& Property() { return Get(WindowId::Property); }
+    Window& Leisure() { return Get(WindowId::Leisure); }
+    Window& Manager() { return Get(WindowId::Manager); }
+    Window& Roulette() { return Get(WindowId::Roulette); }
+    Window& Slots() { return Get(WindowId::Slots); }
+    Window& Showdown() { return Get(WindowId::Showdown); }
+    Window& About() { return Get(WindowId::About); }
 
     Window* Find(std::string_view name);
     std::span<Window* const> All() const { return all_; }
 
-    // Every window design of the game, in the order of All().
-    static std::span<const WindowDesign* const> Designs();
-
 private:
-    Window* Add(const WindowDesign& design);
-
     std::vector<std::unique_ptr<Window>> owned_;
     std::vector<Window*> all_;
-    Window* main_;
-    Window* name_;
-    Window* earnings_;
-    Window* property_;
-    Window* leisure_;
-    Window* manager_;
-    Window* roulette_;
-    Window* slots_;
-    Window* showdown_;
-    Window* about_;
 };
 
 }  // namespace varnaga

@@ -10,7 +10,7 @@
 #include "core/dice.h"
 #include "game/front_end.h"
 #include "game/message_box.h"
-#include "game/game.h"
+#include "whole_game/whole_game.h"
 
 class QApplication;
 class QWidget;
@@ -57,7 +57,7 @@ private:
     ProgramEnd endProgram_;
     std::unique_ptr<Clock> clock_;
     RandomDice dice_;
-    Game game_;
+    WholeGame game_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::unique_ptr<HelpWindow> help_;
 };

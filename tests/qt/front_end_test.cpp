@@ -286,7 +286,7 @@ TEST_F(FrontEndTest, AnEndOfTheGameClosesEverythingAfterItsBox) {
 }
 
 TEST(WindowViewGeometryTest, ContentHoldsEveryControl) {
-    for (const WindowDesign* design : Windows::Designs()) {
+    for (const WindowDesign* design : GameDesigns()) {
         QSize size = ContentSize(*design);
         for (const ControlDesign& c : design->controls) {
             if (c.parent != nullptr || c.kind == ControlKind::MenuItem || c.StoresOnly()) continue;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/dice.h"
-#include "game/game.h"
+#include "whole_game/whole_game.h"
 #include "leisure/roulette_bets.h"
 #include "tests/unit/stepping_clock.h"
 #include "tools/scenario/harness.h"
@@ -49,7 +49,7 @@ protected:
     SteppingClock clock;
     RandomDice dice{clock};
     Silent silent;
-    Game game{Services{.dice = dice, .messages = silent, .frontEnd = silent}};
+    WholeGame game{Services{.dice = dice, .messages = silent, .frontEnd = silent}};
 };
 
 TEST_F(CasinoOddsTest, EachRouletteBetWinsOneSpinInThree) {

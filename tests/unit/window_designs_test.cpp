@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "game/windows.h"
+#include "whole_game/whole_game.h"
 
 namespace varnaga {
 namespace {
@@ -77,12 +77,12 @@ TEST_P(WindowDesignTest, PicturesNameTheirDrawingAndOthersNone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesignTest, testing::ValuesIn(Windows::Designs().begin(), Windows::Designs().end()),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesignTest, testing::ValuesIn(GameDesigns().begin(), GameDesigns().end()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 TEST(WindowDesignTest, WindowNamesAreUnique) {
     std::set<std::string> names;
-    for (const WindowDesign* window : Windows::Designs()) EXPECT_TRUE(names.insert(window->name).second) << window->name;
+    for (const WindowDesign* window : GameDesigns()) EXPECT_TRUE(names.insert(window->name).second) << window->name;
 }
 
 }  // namespace

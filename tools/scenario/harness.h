@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/scenario/scripted_dice.h"
-#include "game/game.h"
+#include "whole_game/whole_game.h"
 
 namespace varnaga {
 
@@ -26,7 +26,7 @@ public:
     std::vector<ShownMessage> shown;
     int helpOpened = 0;
     bool programEnded = false;
-    Game game;
+    WholeGame game;
 
 private:
     void Show(const Message& message) override;

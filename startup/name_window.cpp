@@ -1,4 +1,4 @@
-#include "game/name_window.h"
+#include "startup/name_window.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/main_window.h"
+#include "startup/main_window.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/about_window.h"
+#include "startup/about_window.h"
 
 #include <array>
 
