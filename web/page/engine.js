@@ -1,0 +1,63 @@
+// The engine in WebAssembly. A click, a close or a new game may show a box
+// and wait in it, so each runs asynchronously; while one runs, the engine
+// takes no other event (the box blocks the page meanwhile).
+import createModule from './varnaga_engine.mjs';
+
+export class Engine {
+  static async load(view) {
+    const module = await createModule({ view });
+    return new Engine(module, view);
+  }
+
+  constructor(module, view) {
+    this.module = module;
+    this.view = view;
+    this.busy = false;
+  }
+
+  designs() {
+    return JSON.parse(this.module.UTF8ToString(this.module._varnaga_designs()));
+  }
+
+  async run(name, types, args) {
+    if (this.busy) return;
+    this.busy = true;
+    try {
+      await this.module.ccall(name, null, types, args, { async: true });
+    } finally {
+      this.busy = false;
+      this.view.afterEvent();
+    }
+  }
+
+  newGame() {
+    this.view.reset();
+    return this.run('varnaga_new_game', [], []);
+  }
+
+  click(window, control) {
+    return this.run('varnaga_click', ['number', 'number'], [window, control]);
+  }
+
+  close(window) {
+    return this.run('varnaga_close', ['number'], [window]);
+  }
+
+  // Typing shows no box. A paste of any length goes whole onto the heap.
+  type(window, control, text) {
+    if (this.busy) {
+      this.view.reshow(window, control);
+      return;
+    }
+    const m = this.module;
+    const size = m.lengthBytesUTF8(text) + 1;
+    const pointer = m._malloc(size);
+    try {
+      m.stringToUTF8(text, pointer, size);
+      m._varnaga_type(window, control, pointer);
+    } finally {
+      m._free(pointer);
+    }
+    this.view.afterEvent();
+  }
+}

@@ -1,0 +1,41 @@
+// The engine's message box as a modal dialog: its title, its icon and OK.
+// While it is up nothing behind it can be reached by mouse or keyboard; the
+// promise settles when the player has closed it, with OK, Enter or Escape.
+const icons = { 1: 'box_information', 2: 'box_warning' };
+
+export class MessageBox {
+  constructor(picturesUrl) {
+    this.dialog = document.getElementById('box');
+    this.title = document.getElementById('box-title');
+    this.icon = document.getElementById('box-icon');
+    this.text = document.getElementById('box-text');
+    this.ok = document.getElementById('box-ok');
+    this.picturesUrl = picturesUrl;
+    this.ok.addEventListener('click', () => this.dialog.close());
+  }
+
+  get open() {
+    return this.dialog.open;
+  }
+
+  show(text, icon, title) {
+    const returnFocus = document.activeElement;
+    this.title.textContent = title;
+    this.text.textContent = text;
+    this.icon.hidden = !icons[icon];
+    if (icons[icon]) this.icon.src = `${this.picturesUrl}/${icons[icon]}.svg`;
+    this.dialog.dataset.icon = icons[icon] ?? 'none';
+    return new Promise((resolve) => {
+      this.dialog.addEventListener(
+        'close',
+        () => {
+          if (returnFocus instanceof HTMLElement && returnFocus.isConnected) returnFocus.focus();
+          resolve();
+        },
+        { once: true },
+      );
+      this.dialog.showModal();
+      this.ok.focus();
+    });
+  }
+}
