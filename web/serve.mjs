@@ -43,7 +43,7 @@ export const helpPolicy = [
   "base-uri 'none'",
   "form-action 'none'",
   "frame-ancestors 'self'",
-  'sandbox',
+  'sandbox allow-same-origin',
 ].join('; ');
 
 export function serve(folder, port = 0, host = '127.0.0.1') {
@@ -98,7 +98,13 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     console.error('usage: serve.mjs FOLDER [PORT]');
     process.exit(2);
   }
-  const server = await serve(folder, Number(port ?? 0));
+  let server;
+  try {
+    server = await serve(folder, Number(port ?? 0));
+  } catch (error) {
+    if (error.code !== 'EADDRINUSE') throw error;
+    server = await serve(folder, 0);
+  }
   const { address, port: bound } = server.address();
   console.log(`Варнага: http://${address}:${bound}/`);
 }

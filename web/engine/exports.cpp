@@ -2,6 +2,7 @@
 // wait for it, so the page calls them asynchronously and sends nothing else
 // until they return.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,10 +24,13 @@ EMSCRIPTEN_KEEPALIVE const char* varnaga_designs() {
     return designs.c_str();
 }
 
-// A fresh game: every window unloaded, then the start-up runs.
-EMSCRIPTEN_KEEPALIVE void varnaga_new_game() {
+// A fresh game: every window unloaded, then the start-up runs. A seed of 0
+// or more fixes the dice's clock, so the game plays again roll for roll.
+EMSCRIPTEN_KEEPALIVE void varnaga_new_game(double seed) {
     game.reset();
-    game = std::make_unique<varnaga::web::WebGame>();
+    game = seed < 0 ? std::make_unique<varnaga::web::WebGame>()
+                    : std::make_unique<varnaga::web::WebGame>(
+                          std::make_unique<varnaga::web::FixedClock>(static_cast<std::uint64_t>(seed)));
     game->Start();
 }
 

@@ -31,8 +31,9 @@ int IconNumber(MessageIcon icon) {
 
 }  // namespace
 
-WebGame::WebGame()
-    : dice_(clock_),
+WebGame::WebGame(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)),
+      dice_(*clock_),
       game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
     const auto windows = game_.windows.All();
     for (std::size_t w = 0; w < windows.size(); ++w) {

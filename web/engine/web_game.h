@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,9 @@ namespace varnaga::web {
 // controls by their places in the registry and in the window's design.
 class WebGame final : private MessageBoxes, private FrontEnd, private WindowObserver, private ControlObserver {
 public:
-    WebGame();
+    // The dice re-seed from the clock: the time of day, or one fixed time
+    // for a game that plays again roll for roll.
+    explicit WebGame(std::unique_ptr<Clock> clock = std::make_unique<SystemClock>());
     ~WebGame() override;
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
@@ -48,11 +51,21 @@ private:
     void WindowBroughtToFront(const Window& window) override;
     void ControlChanged(const Control& control) override;
 
-    SystemClock clock_;
+    std::unique_ptr<Clock> clock_;
     RandomDice dice_;
     WholeGame game_;
     std::unordered_map<const Window*, std::size_t> windowIndex_;
     std::unordered_map<const Control*, std::pair<std::size_t, std::size_t>> controlIndex_;
+};
+
+// A clock that always tells the same time of day.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(std::uint64_t nanoseconds) : nanoseconds_(nanoseconds) {}
+    std::uint64_t NanosecondsSinceMidnight() override { return nanoseconds_; }
+
+private:
+    std::uint64_t nanoseconds_;
 };
 
 }  // namespace varnaga::web

@@ -1,6 +1,6 @@
 // The engine in WebAssembly. A click, a close or a new game may show a box
-// and wait in it, so each runs asynchronously; while one runs, the engine
-// takes no other event (the box blocks the page meanwhile).
+// and wait in it; while it waits, the engine takes no other event (the box
+// blocks the page meanwhile).
 import createModule from './varnaga_engine.mjs';
 
 export class Engine {
@@ -19,20 +19,31 @@ export class Engine {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_designs()));
   }
 
-  async run(name, types, args) {
-    if (this.busy) return;
+  // A call that shows no box returns at once; one that does hands back a
+  // promise that settles when the box is closed and the rule has finished.
+  run(name, types, args) {
+    if (this.busy) return Promise.resolve();
     this.busy = true;
+    let waiting;
     try {
-      await this.module.ccall(name, null, types, args, { async: true });
-    } finally {
+      waiting = this.module.ccall(name, null, types, args);
+    } catch (error) {
+      this.busy = false;
+      throw error;
+    }
+    const done = () => {
       this.busy = false;
       this.view.afterEvent();
-    }
+    };
+    if (waiting instanceof Promise) return waiting.finally(done);
+    done();
+    return Promise.resolve();
   }
 
-  newGame() {
+  // seed: a whole number for a game that plays again roll for roll, or none.
+  newGame(seed = -1) {
     this.view.reset();
-    return this.run('varnaga_new_game', [], []);
+    return this.run('varnaga_new_game', ['number'], [seed]);
   }
 
   click(window, control) {

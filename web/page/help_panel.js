@@ -9,24 +9,25 @@ export class HelpPanel {
     this.element = this.panel.element;
     this.frame = document.createElement('iframe');
     this.frame.className = 'help-frame';
-    this.frame.setAttribute('sandbox', '');
+    // Its own origin, so that the panel can read its title and hear Escape
+    // in it; no script runs there all the same.
+    this.frame.setAttribute('sandbox', 'allow-same-origin');
     this.frame.referrerPolicy = 'no-referrer';
     this.frame.src = helpUrl;
-    this.frame.style.width = '548px';
-    this.frame.style.height = '486px';
+    this.frame.title = 'Помощь в игре';
     this.panel.body.append(this.frame);
     this.panel.setCaption('Помощь в игре');
-    this.frame.title = 'Помощь в игре';
-    fetch(helpUrl)
-      .then((response) => response.text())
-      .then((html) => {
-        const title = new DOMParser().parseFromString(html, 'text/html').title;
-        if (title) {
-          this.panel.setCaption(title);
-          this.frame.title = title;
-        }
-      })
-      .catch(() => {});
+    this.frame.addEventListener('load', () => {
+      const page = this.frame.contentDocument;
+      if (!page) return;
+      if (page.title) {
+        this.panel.setCaption(page.title);
+        this.frame.title = page.title;
+      }
+      page.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') this.close();
+      });
+    });
     this.element.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {
         event.preventDefault();
@@ -35,14 +36,14 @@ export class HelpPanel {
     });
   }
 
-  open(desktop) {
+  open(desktop, beside) {
     if (this.element.hidden || !this.shownOnce) {
       const active = document.activeElement;
       this.panel.returnFocus = active && !this.element.contains(active) ? active : null;
     }
     this.shownOnce = true;
     this.element.hidden = false;
-    this.panel.place(desktop);
+    this.panel.place(desktop, beside);
     this.panel.toFront();
     this.element.focus();
   }

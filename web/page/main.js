@@ -9,5 +9,8 @@ const view = new GameView({
 const engine = await Engine.load(view);
 view.attach(engine, engine.designs());
 document.getElementById('loading').hidden = true;
-document.getElementById('new-game').addEventListener('click', () => engine.newGame());
-engine.newGame();
+// "?seed=N" plays a game whose dice roll the same way every time.
+const asked = new URLSearchParams(location.search).get('seed') ?? '';
+const seed = /^\d{1,15}$/.test(asked) ? Number(asked) : -1;
+document.getElementById('new-game').addEventListener('click', () => engine.newGame(seed));
+engine.newGame(seed);

@@ -12,6 +12,13 @@ export class MessageBox {
     this.ok = document.getElementById('box-ok');
     this.picturesUrl = picturesUrl;
     this.ok.addEventListener('click', () => this.dialog.close());
+    // OK is the box's only control: Tab stays on it, as in a desktop box.
+    this.dialog.addEventListener('keydown', (event) => {
+      if (event.key === 'Tab') {
+        event.preventDefault();
+        this.ok.focus();
+      }
+    });
   }
 
   get open() {

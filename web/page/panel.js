@@ -55,14 +55,17 @@ export class Panel {
   }
 
   // New windows open where a desktop puts them: each a step below and to
-  // the right of the last, inside the page.
-  place(desktop) {
+  // the right of the last, inside the page, and beside the main window
+  // where the page has room, so that its menu bar stays in reach.
+  place(desktop, beside = null) {
     if (this.placed) return;
     this.placed = true;
     const step = 28;
     const slot = opened++ % 8;
     const rect = this.element.getBoundingClientRect();
-    const left = Math.max(0, Math.min(24 + slot * step, desktop.clientWidth - rect.width));
+    const room = beside ? beside.offsetLeft + beside.offsetWidth + 12 : 24;
+    const start = room + rect.width <= desktop.clientWidth ? room : 24;
+    const left = Math.max(0, Math.min(start + slot * step, desktop.clientWidth - rect.width));
     const top = Math.max(0, Math.min(16 + slot * step, desktop.clientHeight - rect.height));
     this.element.style.left = `${left}px`;
     this.element.style.top = `${top}px`;

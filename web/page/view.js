@@ -89,9 +89,15 @@ export class GameView {
       view.panel.returnFocus = active && !view.element.contains(active) ? active : null;
     }
     view.element.hidden = false;
-    view.panel.place(this.desktop);
+    view.panel.place(this.desktop, this.mainBeside(w));
     view.fit();
     this.windowToFront(w);
+  }
+
+  // The main window, where it is on screen and w is another window.
+  mainBeside(w) {
+    const main = this.views[0];
+    return w !== 0 && main && !main.element.hidden ? main.element : null;
   }
 
   // engine
@@ -139,7 +145,7 @@ export class GameView {
       this.help = new HelpPanel(this.helpUrl, this.picturesUrl);
       this.desktop.append(this.help.element);
     }
-    this.help.open(this.desktop);
+    this.help.open(this.desktop, this.mainBeside(-1));
   }
 
   // After each of the player's events: texts that outgrow their boxes are
