@@ -103,9 +103,12 @@ export class WindowView {
     fitAll(controls.map((c) => ({ box: c.fitBox, designSize: c.designSize })));
   }
 
+  stops() {
+    return [...this.panel.body.querySelectorAll(focusable)].filter((element) => element.offsetParent !== null);
+  }
+
   focusFirst() {
-    const first = this.panel.body.querySelector(focusable);
-    (first && first.offsetParent !== null ? first : this.element).focus();
+    (this.stops()[0] ?? this.element).focus();
   }
 
   keydown(event) {
@@ -114,6 +117,17 @@ export class WindowView {
     if (event.key === 'Escape' && plain && !this.design.closingEnds) {
       event.preventDefault();
       this.engine.close(this.index);
+      return;
+    }
+    // Tab goes round the window's controls, as on the desktop.
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      const stops = this.stops();
+      const at = stops.indexOf(document.activeElement);
+      const last = stops.length - 1;
+      if (stops.length > 0 && (at < 0 || (event.shiftKey ? at === 0 : at === last))) {
+        event.preventDefault();
+        stops[event.shiftKey ? last : 0].focus();
+      }
       return;
     }
     if (event.key === 'F10' && plain && this.menu) {

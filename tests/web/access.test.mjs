@@ -1,0 +1,121 @@
+// The page to a screen reader and the keyboard: roles, names, the live
+// region, and no violation axe-core can find on any window.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { launch, startSite } from './browser.mjs';
+import { answerBoxes, boxOpen, controlOf, nextDay, openGame, play, windowOf } from './game_page.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let browser;
+let site;
+
+before(async () => {
+  browser = await launch();
+  site = await startSite();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+// The game's own colours, kept as the windows were drawn: the rank in red
+// and the earnings in green on the window's grey are fainter than axe asks.
+const designColours = ['[data-window="Form1"] [data-control="Label8"]', '[data-window="Form1"] [data-control="Label27"]'];
+
+// Every rule axe runs by default, best practices included.
+async function violations(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  const result = await page.evaluate(
+    (kept) =>
+      axe.run(document).then(async (whole) => {
+        const colours = await axe.run({ include: [document], exclude: kept.map((k) => [k]) }, { runOnly: ['color-contrast'] });
+        whole.violations = whole.violations.filter((v) => v.id !== 'color-contrast').concat(colours.violations);
+        return whole;
+      }),
+    designColours,
+  );
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+test('axe finds no violation on any window, box, the help page or the end', async () => {
+  const page = await openGame(browser, site.url, { seed: 5 });
+  assert.deepEqual(await violations(page), [], 'the name window');
+  await play(page, 'Иван');
+  assert.deepEqual(await violations(page), [], 'the main window');
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  await controlOf(page, 'Form6', 'Command1').click();
+  // Entering the casino leaves the leisure window.
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  await controlOf(page, 'Form6', 'Command2').click();
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  for (const item of ['МенюИмущество', 'МенюРабота', 'МенюСтрелка', 'МенюМенеджер']) {
+    await controlOf(page, 'Form1', item).click();
+  }
+  await page.keyboard.press('F5');
+  await page.keyboard.press('F1');
+  await windowOf(page, 'Help').waitFor();
+  assert.deepEqual(await violations(page), [], 'every window at once');
+  await controlOf(page, 'Form1', 'Text4').fill('x');
+  await controlOf(page, 'Form1', 'Text4').click();
+  assert.equal(await boxOpen(page), true);
+  assert.deepEqual(await violations(page), [], 'a message box');
+  await answerBoxes(page);
+  await windowOf(page, 'Form1').locator('.close-box').click();
+  assert.deepEqual(await violations(page), [], 'the end of the game');
+  await page.context().close();
+});
+
+test('windows are dialogs named by their captions, controls have their roles and spoken names', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  const main = page.getByRole('dialog', { name: 'Варнага - Иван' });
+  await main.getByRole('button', { name: 'Следующий день' }).waitFor();
+  await main.getByRole('button', { name: 'Нанять' }).waitFor();
+  await main.getByRole('menubar').getByRole('menuitem', { name: 'Имущество', exact: true }).waitFor();
+  await main.getByRole('menuitem', { name: '?', exact: true }).click();
+  assert.match(await main.getByRole('menuitem', { name: 'Справка' }).getAttribute('aria-keyshortcuts'), /F1/);
+  await page.keyboard.press('Escape');
+  assert.equal(await main.getByText('Деньги: 325', { exact: true }).count(), 1);
+  await page.getByRole('menuitem', { name: 'Работа', exact: true }).click();
+  const earnings = page.getByRole('dialog', { name: 'Заработок' });
+  assert.equal(await earnings.getByRole('radio').count() > 0, true);
+  await page.context().close();
+});
+
+test('what a turn changed is said in the polite live region, the focus staying on the flag', async () => {
+  const page = await openGame(browser, site.url, { seed: 9 });
+  await play(page, 'Иван');
+  const region = page.locator('#announcer');
+  assert.equal(await region.getAttribute('aria-live'), 'polite');
+  await nextDay(page);
+  const said = await region.textContent();
+  const mood = await controlOf(page, 'Form1', 'Label46').locator('.visually-hidden').textContent();
+  assert.ok(said.includes(mood), `"${said}" names the mood "${mood}"`);
+  assert.ok(!said.includes('Введите ваше имя'), 'nothing of a window not on screen');
+  assert.equal(await controlOf(page, 'Form1', 'Image1').evaluate((f) => f === document.activeElement), true);
+  await page.context().close();
+});
+
+test('the keyboard reaches the controls in the design\'s order and Enter presses a focused button', async () => {
+  const page = await openGame(browser, site.url);
+  assert.equal(await controlOf(page, 'Form2', 'Text1').evaluate((t) => t === document.activeElement), true);
+  await page.keyboard.type('Иван');
+  // Enter in the name box does nothing: the button is no default button.
+  await page.keyboard.press('Enter');
+  assert.equal(await windowOf(page, 'Form1').count(), 0);
+  await page.keyboard.press('Tab');
+  assert.equal(await controlOf(page, 'Form2', 'Command1').evaluate((b) => b === document.activeElement), true);
+  await page.keyboard.press('Enter');
+  await windowOf(page, 'Form1').waitFor();
+  const order = [];
+  for (let i = 0; i < 3; ++i) {
+    order.push(await page.evaluate(() => document.activeElement.dataset.control));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(order, ['Image1', 'Text4', 'Image1']);
+  await page.context().close();
+});
