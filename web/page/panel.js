@@ -24,6 +24,8 @@ export class Panel {
     icon.draggable = false;
     this.caption = document.createElement('span');
     this.caption.className = 'caption';
+    // The benchmarks time the first paint of a window's caption.
+    this.caption.setAttribute('elementtiming', 'window-caption');
     this.caption.id = `${name}-caption`;
     this.element.setAttribute('aria-labelledby', this.caption.id);
     const close = document.createElement('button');
