@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The engine in WebAssembly under Node against the native build: every
-# scenario script, the number corpus (with random doubles and decimal texts)
-# and a short soak must give exactly the native programs' output and exit
-# status. Builds the web preset first; the native build must be built already.
+# scenario script (traced: every change of every command), the number corpus
+# (with random doubles and decimal texts) and a short soak must give exactly
+# the native programs' output and exit status. Builds the web preset first; the native build must be built already.
 # Usage: tools/check_web.sh [NATIVE_BUILD_DIR]   (default build)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -36,13 +36,13 @@ compare() {
         echo "the same in WebAssembly: $what ($(wc -l <"$out/native") lines of output)"
     else
         echo "NOT the same in WebAssembly: $what (native <, WebAssembly >)"
-        diff "$out/native" "$out/web" | head -n 20
+        diff "$out/native" "$out/web" | head -n 20 || true
         failed=1
     fi
 }
 
 mapfile -t scripts < <(find tests/scenarios -name '*.scn' | LC_ALL=C sort)
-compare "${#scripts[@]} scenario scripts" scenario "${scripts[@]}"
+compare "${#scripts[@]} scenario scripts, traced" scenario --trace "${scripts[@]}"
 compare "the number corpus and 100000 random doubles and decimal texts" \
     tests/fuzz/number_text_table --random 100000 tests/fuzz/corpus/number_text
 compare "the number corpus replay" tests/fuzz/number_text_replay tests/fuzz/corpus/number_text
