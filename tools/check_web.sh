@@ -2,7 +2,8 @@
 # The engine in WebAssembly under Node against the native build: every
 # scenario script (traced: every change of every command), the number corpus
 # (with random doubles and decimal texts) and a short soak must give exactly
-# the native programs' output and exit status. Builds the web preset first; the native build must be built already.
+# the native programs' output and exit status. Builds the web preset first;
+# the native build must be built already.
 # Usage: tools/check_web.sh [NATIVE_BUILD_DIR]   (default build)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
