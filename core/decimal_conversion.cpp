@@ -1,5 +1,6 @@
 #include "core/decimal_conversion.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -42,9 +43,13 @@ BinaryValue Decompose(std::uint64_t bits) {
 
 // Compares DIGITS x 10^EXPONENT with doubles: both sides are made whole
 // numbers of the same scale once, and each double only shifts one of them.
+// Numbers far apart are told by their lengths alone, which also keeps the
+// whole numbers compared within some 1,300 bits.
 class DecimalComparer {
 public:
-    DecimalComparer(std::string_view digits, int exponent) {
+    DecimalComparer(std::string_view digits, int exponent)
+        : log2Below_((exponent + static_cast<int>(digits.size()) - 1) * kLog2Of10),
+          log2Above_((exponent + static_cast<int>(digits.size())) * kLog2Of10) {
         for (char c : digits) {
             decimal_.MultiplyBy(std::uint32_t{10});
             decimal_.Add(BigNumber(static_cast<std::uint64_t>(c - '0')));
@@ -55,6 +60,11 @@ public:
 
     // The sign of DIGITS x 10^EXPONENT - MANTISSA x 2^BINARY_EXPONENT.
     int CompareWith(std::uint64_t mantissa, int binaryExponent) const {
+        // 2^(length - 1) <= the double < 2^length, and 2^log2Below_ <= the decimal < 2^log2Above_;
+        // half a bit of margin covers the rounding of the logarithms.
+        const int length = static_cast<int>(std::bit_width(mantissa)) + binaryExponent;
+        if (log2Above_ < length - 1.5) return -1;
+        if (log2Below_ > length + 0.5) return 1;
         BigNumber decimal = decimal_;
         BigNumber binary = binaryScale_;
         binary.MultiplyBy(mantissa);
@@ -64,6 +74,9 @@ public:
     }
 
 private:
+    static constexpr double kLog2Of10 = 3.321928094887362;
+    double log2Below_;
+    double log2Above_;
     BigNumber decimal_;
     BigNumber binaryScale_{1};
 };

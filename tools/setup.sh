@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool
     desktop-file-utils appstream lintian dpkg-dev file
+    emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
     # the web edition: its fonts cut down at build time, its tests in Chromium
     python3-fonttools python3-brotli nodejs chromium
 )
