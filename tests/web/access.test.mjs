@@ -119,3 +119,24 @@ test('the keyboard reaches the controls in the design\'s order and Enter presses
   assert.deepEqual(order, ['Image1', 'Text4', 'Image1']);
   await page.context().close();
 });
+
+test('the page sends a strict script policy and a window moves by its title bar', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const response = await page.goto(site.url);
+  const policy = response.headers()['content-security-policy'];
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+  assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
+  assert.equal(response.headers()['x-content-type-options'], 'nosniff');
+  const name = windowOf(page, 'Form2');
+  await name.waitFor();
+  const before = await name.boundingBox();
+  const bar = await name.locator('.titlebar').boundingBox();
+  await page.mouse.move(bar.x + 40, bar.y + 8);
+  await page.mouse.down();
+  await page.mouse.move(bar.x + 140, bar.y + 68, { steps: 4 });
+  await page.mouse.up();
+  const moved = await name.boundingBox();
+  assert.deepEqual([moved.x - before.x, moved.y - before.y, moved.width], [100, 60, before.width]);
+  await context.close();
+});

@@ -304,3 +304,26 @@ describe('the rules through the page', () => {
     assert.equal(bought, true);
   });
 });
+
+describe('long texts', () => {
+  test('a megabyte stake typed into the slot machine is taken whole and its box shows the beginning', async () => {
+    const page = await newGame({ seed: 2 });
+    await play(page, 'Иван');
+    await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+    await controlOf(page, 'Form6', 'Command2').click();
+    const stake = '7'.repeat(1 << 20);
+    await controlOf(page, 'Form10', 'Text1').fill(stake);
+    assert.equal((await shownText(page, 'Form10', 'Text1')).length, stake.length);
+    await controlOf(page, 'Form10', 'Command1').click();
+    const texts = [];
+    while (await boxOpen(page)) {
+      const { text } = await box(page);
+      texts.push(text);
+      assert.ok(text.length <= 1001, `a box of ${text.length} characters`);
+      await page.locator('#box-ok').click();
+    }
+    assert.ok(texts.length > 0);
+    assertNoProblems(page);
+    await page.context().close();
+  });
+});

@@ -5,6 +5,11 @@
 let topmost = 10;
 let opened = 0;
 
+// A new game opens its windows from the corner again.
+export function resetPlacement() {
+  opened = 0;
+}
+
 export class Panel {
   constructor({ name, width, height, picturesUrl, onClose }) {
     this.element = document.createElement('section');
@@ -18,6 +23,9 @@ export class Panel {
     const icon = document.createElement('img');
     icon.className = 'icon';
     icon.src = `${picturesUrl}/icon_16.svg`;
+    // The 16-colour icon at its own size; the 32-pixel one where a CSS
+    // pixel is two.
+    icon.srcset = `${picturesUrl}/icon_16.svg 1x, ${picturesUrl}/icon_32.svg 2x`;
     icon.alt = '';
     icon.width = 16;
     icon.height = 16;

@@ -4,6 +4,7 @@
 import { Announcer } from './announce.js';
 import { HelpPanel } from './help_panel.js';
 import { MessageBox } from './message_box.js';
+import { resetPlacement } from './panel.js';
 import { WindowView } from './window_view.js';
 
 const Shown = 2;
@@ -34,6 +35,7 @@ export class GameView {
     this.captions = this.designs.map(() => '');
     this.windowStates = this.designs.map(() => 0);
     this.gameOver.hidden = true;
+    resetPlacement();
   }
 
   // engine
