@@ -100,6 +100,12 @@ async function flagClicks() {
     const box = document.getElementById('box');
     const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
     const found = [];
+    // The page's own frame interval, with nothing to do.
+    const idle = [];
+    for (let i = 0; i < count; ++i) {
+      const start = await frame();
+      idle.push((await frame()) - start);
+    }
     for (let i = 0; i < count && flag.isConnected; ++i) {
       await frame();
       const start = performance.now();
@@ -118,12 +124,12 @@ async function flagClicks() {
       }
       found.push({ worked, shown });
     }
-    return found;
+    return { found, idle };
   }, clicks);
   await context.close();
   return samples;
 }
-const turns = await flagClicks();
+const { found: turns, idle } = await flagClicks();
 
 await browser.close();
 site.server.close();
@@ -136,8 +142,13 @@ const worked = median(turns.map((t) => t.worked));
 const shown = median(turns.map((t) => t.shown));
 console.log(`name window painted with its caption, median of ${loads} alternating loads each:`);
 console.log(`  game ${ms(gameLoad)}, hand-written static page ${ms(staticLoad)}: ${(gameLoad / staticLoad).toFixed(2)}x (goal 1.5x)`);
+const frameInterval = median(idle);
+// A turn shows in the next frame when that frame comes no later than an
+// idle frame would, give or take half a frame.
+const nextFrame = turns.filter((t) => t.shown < frameInterval * 1.5).length;
 console.log(`flag click, median of ${turns.length} turns without a box:`);
-console.log(`  the click's work ${ms(worked)} (max ${ms(Math.max(...turns.map((t) => t.worked)))}), to the next frame ${ms(shown)} (goal: one frame, 16.7 ms)`);
+console.log(`  the click's work ${ms(worked)} (max ${ms(Math.max(...turns.map((t) => t.worked)))}); the frame that shows it after ${ms(shown)}, an idle frame after ${ms(frameInterval)}`);
+console.log(`  shown in the next frame: ${nextFrame} of ${turns.length} turns (goal: within one frame, 16.7 ms)`);
 console.log(`first page: ${files.length} files, ${(raw / 1024).toFixed(1)} KiB raw, ${(gzip / 1024).toFixed(1)} KiB gzip (goal 400 KB)`);
 for (const [path, size, packed] of files.sort((a, b) => b[2] - a[2])) {
   console.log(`  ${path.padEnd(34)} ${String(size).padStart(8)} ${String(packed).padStart(8)}`);
