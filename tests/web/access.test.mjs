@@ -140,3 +140,16 @@ test('the page sends a strict script policy and a window moves by its title bar'
   assert.deepEqual([moved.x - before.x, moved.y - before.y, moved.width], [100, 60, before.width]);
   await context.close();
 });
+
+test('a window opened from the menu with the mouse gives the focus back to the flag when it closes', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  const flag = controlOf(page, 'Form1', 'Image1');
+  assert.equal(await flag.evaluate((f) => f === document.activeElement), true);
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  assert.equal(await windowOf(page, 'Form6').evaluate((w) => w.contains(document.activeElement)), true);
+  await page.keyboard.press('Escape');
+  assert.equal(await windowOf(page, 'Form6').count(), 0);
+  assert.equal(await flag.evaluate((f) => f === document.activeElement), true);
+  await page.context().close();
+});

@@ -62,6 +62,10 @@ export class MenuBar {
       if (entry.menu) entry.box.append(entry.menu);
       this.element.append(entry.box);
     }
+    // A click on the bar leaves the focus, afterwards, where it was before.
+    this.element.addEventListener('pointerdown', () => {
+      if (!this.element.contains(document.activeElement)) this.returnFocus = document.activeElement;
+    });
     this.element.addEventListener('focusout', (event) => {
       if (!this.element.contains(event.relatedTarget)) this.closeMenu();
     });
