@@ -22,7 +22,7 @@ const types = {
 // No inline script and no eval; WebAssembly may be compiled, and the help
 // page may be framed. The help page itself runs nothing at all and keeps
 // only its own inline styles.
-export const pagePolicy = [
+const pagePolicy = [
   "default-src 'self'",
   "script-src 'self' 'wasm-unsafe-eval'",
   "style-src 'self'",
@@ -36,7 +36,7 @@ export const pagePolicy = [
   "frame-ancestors 'none'",
 ].join('; ');
 
-export const helpPolicy = [
+const helpPolicy = [
   "default-src 'none'",
   "style-src 'unsafe-inline'",
   "img-src 'self'",

@@ -15,7 +15,7 @@ export function siteFolder() {
   return resolve(process.env.VARNAGA_WEB_SITE ?? join(sourceDir, 'build-web/web/site'));
 }
 
-export function chromiumPath() {
+function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
     try {

@@ -305,6 +305,31 @@ describe('the rules through the page', () => {
   });
 });
 
+describe('the windows', () => {
+  test('no text on any window outgrows its box', async () => {
+    const page = await newGame({ seed: 1 });
+    await play(page, 'Иван Петрович Сидоров-Задунайский');
+    await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+    await controlOf(page, 'Form6', 'Command1').click();
+    await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+    await controlOf(page, 'Form6', 'Command2').click();
+    for (const item of ['МенюИмущество', 'МенюРабота', 'МенюРазвлечься', 'МенюСтрелка', 'МенюМенеджер']) {
+      await controlOf(page, 'Form1', item).click();
+    }
+    await page.keyboard.press('F5');
+    await page.evaluate(() => document.fonts.ready);
+    const clipped = await page.evaluate(() =>
+      [...document.querySelectorAll('.window .label, .window .button, .window .option .caption')]
+        .filter((box) => box.offsetParent !== null)
+        .filter((box) => box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1)
+        .map((box) => `${box.closest('[data-window]').dataset.window}.${box.closest('[data-control]').dataset.control}`),
+    );
+    assert.deepEqual(clipped, []);
+    assert.equal(await page.locator('#desktop .window:not([hidden])').count(), 9);
+    await page.context().close();
+  });
+});
+
 describe('long texts', () => {
   test('a megabyte stake typed into the slot machine is taken whole and its box shows the beginning', async () => {
     const page = await newGame({ seed: 2 });

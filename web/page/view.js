@@ -20,6 +20,10 @@ export class GameView {
     this.help = null;
     this.refits = new Set();
     document.addEventListener('keydown', (event) => this.shortcut(event));
+    // A face that arrives after a window was drawn measures anew.
+    document.fonts.addEventListener('loadingdone', () => {
+      for (const view of this.views ?? []) if (view && !view.element.hidden) view.fit();
+    });
   }
 
   attach(engine, designs) {

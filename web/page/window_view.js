@@ -12,7 +12,7 @@ const frameWidth = 8;
 const frameHeight = 30;
 const menuBarHeight = 20;
 
-export function contentSize(design) {
+function contentSize(design) {
   const hasMenu = design.controls.some((c) => c.kind === 'menuitem');
   let width = pixelsFromTwips(design.width) - frameWidth;
   let height = pixelsFromTwips(design.height) - frameHeight - (hasMenu ? menuBarHeight : 0);
