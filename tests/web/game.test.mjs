@@ -270,7 +270,7 @@ describe('the rules through the page', () => {
     await page.context().close();
   });
 
-  test('a car bought with the roulette\'s winnings shows on the main window', async () => {
+  test('a car bought with the roulette\'s winnings shows on the main window and lets the player hire', async () => {
     // Doubling the money twice at the roulette buys the cheapest car.
     let bought = false;
     for (let seed = 1; seed <= 40 && !bought; ++seed) {
@@ -296,6 +296,19 @@ describe('the rules through the page', () => {
         assert.equal(await money(page), left - 1000);
         assert.equal(await shownText(page, 'Form1', 'Label6'), '10');
         assert.equal(await isShown(page, 'Form4'), false);
+        // A car held, the end of the next turn lets the player hire.
+        await nextDay(page);
+        const hire = controlOf(page, 'Form1', 'Command8');
+        assert.equal(await hire.isEnabled(), true);
+        await controlOf(page, 'Form1', 'Text4').fill('два');
+        await hire.click();
+        assert.deepEqual(await box(page), { open: true, title: 'Сообщение', text: 'Введите количество', icon: 'none' });
+        await answerBoxes(page);
+        await controlOf(page, 'Form1', 'Text4').fill('2');
+        const before = await money(page);
+        await hire.click();
+        assert.equal(await shownText(page, 'Form1', 'Label25'), '2');
+        assert.equal(await money(page), before - 500);
         bought = true;
       }
       assertNoProblems(page);
