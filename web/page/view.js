@@ -62,10 +62,9 @@ export class GameView {
 
   // engine
   windowState(w, state) {
-    const before = this.windowStates[w];
     this.windowStates[w] = state;
     if (state === Shown) {
-      this.showWindow(w, before);
+      this.showWindow(w);
       return;
     }
     const view = this.views[w];
@@ -80,7 +79,7 @@ export class GameView {
     if (hadFocus || document.activeElement === document.body) this.returnFocus(view.panel.returnFocus);
   }
 
-  showWindow(w, before) {
+  showWindow(w) {
     let view = this.views[w];
     if (!view) {
       view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl);
@@ -89,10 +88,6 @@ export class GameView {
       this.desktop.append(view.element);
       view.panel.setCaption(this.captions[w]);
       this.states[w].forEach((state, c) => state && view.show(c, state));
-    }
-    if (before !== Shown) {
-      const active = document.activeElement;
-      view.panel.returnFocus = active && !view.element.contains(active) ? active : null;
     }
     view.element.hidden = false;
     view.panel.place(this.desktop, this.mainBeside(w));
@@ -107,11 +102,16 @@ export class GameView {
   }
 
   // engine
+  // The focus moves into the window, and comes back where it was when the
+  // window goes.
   windowToFront(w) {
     const view = this.views[w];
     if (!view) return;
     view.panel.toFront();
-    if (!view.element.contains(document.activeElement)) view.focusFirst();
+    const active = document.activeElement;
+    if (view.element.contains(active)) return;
+    view.panel.returnFocus = active;
+    view.focusFirst();
   }
 
   returnFocus(element) {
