@@ -153,3 +153,26 @@ test('a window opened from the menu with the mouse gives the focus back to the f
   assert.equal(await flag.evaluate((f) => f === document.activeElement), true);
   await page.context().close();
 });
+
+test('Alt alone moves to the menu bar, the arrows along it, Escape back to the flag', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  const focused = () => page.evaluate(() => document.activeElement.dataset.control);
+  await page.keyboard.press('Alt');
+  assert.equal(await focused(), 'МенюИмущество');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focused(), 'МенюРабота');
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await focused(), 'МенюПомощь');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await focused(), 'МенюСправка');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  assert.equal(await windowOf(page, 'Form13').count(), 1);
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Alt');
+  await page.keyboard.press('Escape');
+  assert.equal(await focused(), 'Image1');
+  await page.context().close();
+});

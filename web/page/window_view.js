@@ -53,6 +53,16 @@ export class WindowView {
     this.buildMenu();
     this.buildControls(picturesUrl);
     this.element.addEventListener('keydown', (event) => this.keydown(event));
+    // Alt pressed and let go alone moves to the menu bar and back, as on
+    // the desktop.
+    this.altAlone = false;
+    this.element.addEventListener('keyup', (event) => {
+      if (event.key !== 'Alt' || !this.altAlone || !this.menu) return;
+      this.altAlone = false;
+      event.preventDefault();
+      if (this.menu.element.contains(document.activeElement)) this.menu.leave();
+      else this.menu.focusBar();
+    });
   }
 
   buildMenu() {
@@ -112,6 +122,7 @@ export class WindowView {
   }
 
   keydown(event) {
+    this.altAlone = event.key === 'Alt' && !event.repeat;
     const plain = !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
     // Escape is the close box of a secondary window; it never ends the game.
     if (event.key === 'Escape' && plain && !this.design.closingEnds) {
