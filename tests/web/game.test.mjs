@@ -319,6 +319,27 @@ describe('the rules through the page', () => {
 });
 
 describe('the windows', () => {
+  test('a window has its design\'s outer size at 15 twips to a CSS pixel, its content grown where its controls need', async () => {
+    const page = await newGame();
+    await play(page, 'Иван');
+    await page.keyboard.press('F5');
+    const sizes = (name) =>
+      windowOf(page, name).evaluate((w) => {
+        const content = w.querySelector('.content');
+        return { outer: [w.offsetWidth, w.offsetHeight], content: [content.offsetWidth, content.offsetHeight] };
+      });
+    // A frame, a title bar and a menu bar take what they take on the desktop.
+    const about = await sizes('Form13');
+    assert.equal(about.outer[1], Math.trunc(5460 / 15));
+    assert.deepEqual([about.outer[0] - about.content[0], about.outer[1] - about.content[1]], [8, 30]);
+    const main = await sizes('Form1');
+    assert.deepEqual([main.outer[0] - main.content[0], main.outer[1] - main.content[1]], [8, 50]);
+    // The main window's emblem reaches past its design's edge: its content
+    // grows to hold it, as on the desktop.
+    assert.deepEqual(main.content, [Math.trunc((5880 + 885) / 15) + 1, Math.trunc((4560 + 810) / 15) + 1]);
+    await page.context().close();
+  });
+
   test('no text on any window outgrows its box', async () => {
     const page = await newGame({ seed: 1 });
     await play(page, 'Иван Петрович Сидоров-Задунайский');
