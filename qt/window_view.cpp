@@ -62,6 +62,8 @@ public:
     }
     ~ControlBinding() override { control_.SetObserver(nullptr); }
 
+    bool Shows(const Control& control) const { return &control == &control_; }
+
     void ControlChanged(const Control&) override { Show(); }
     void Show() {
         if (widget_ != nullptr) {
@@ -161,7 +163,7 @@ void WindowView::BuildControls(QWidget* content) {
             if (d.kind == ControlKind::MenuItem || (d.kind == ControlKind::Frame) != (pass == 0)) continue;
             widgets[i] = CreateControlWidget(
                 d, parentOf(d), [this, i] { game_.Click(model_, i); },
-                [this, i](const QString& text) { game_.Type(model_, i, text.toStdString()); });
+                [this, i](const QString& text) { Typed(i, text); });
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -169,6 +171,17 @@ void WindowView::BuildControls(QWidget* content) {
         // The flag runs the turn: the keyboard reaches it like a button.
         if (controls[i].Kind() == ControlKind::Picture && model_.Reacts(i)) widgets[i]->setFocusPolicy(Qt::StrongFocus);
         bindings_.push_back(std::make_unique<ControlBinding>(model_, controls[i], widgets[i]));
+    }
+}
+
+// Typing the game does not take (a box is up) leaves the box as the model holds it.
+void WindowView::Typed(std::size_t control, const QString& text) {
+    if (game_.TakesEvents()) {
+        game_.Type(model_, control, text.toStdString());
+        return;
+    }
+    for (auto& binding : bindings_) {
+        if (binding->Shows(model_.Controls()[control])) binding->Show();
     }
 }
 
