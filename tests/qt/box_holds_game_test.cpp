@@ -90,9 +90,10 @@ TEST_F(BoxHoldsGameTest, NothingDoneThroughTheAccessibilityInterfaceReachesTheGa
     game.Engine().state.HireCount.SetText("");
     ClickThroughWindow(TopLevel("Form1")->findChild<QPushButton*>("Command8"));
 
-    ASSERT_EQ(boxes.seen.size(), 1u);
+    ASSERT_FALSE(boxes.seen.empty());
     EXPECT_EQ(boxes.seen[0].text, "Введите количество");
     EXPECT_EQ(boxes.seen[0].passedThrough, std::vector<std::string>{});
+    EXPECT_EQ(boxes.seen.size(), 1u);
     // The refused text does not stay in the box either: it shows what the game holds.
     EXPECT_EQ(quantityShown, "");
     EXPECT_EQ(game.Engine().windows.Showdown().State(), WindowState::Unloaded);
