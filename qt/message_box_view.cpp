@@ -1,13 +1,18 @@
 #include "qt/message_box_view.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include "qt/fonts.h"
 #include "qt/text.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -89,9 +94,36 @@ MessageBoxView::MessageBoxView(const Message& message, QWidget* owner)
     }
 }
 
+void MessageBoxView::Run() {
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+}
+
 void MessageBoxView::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     FitTheScreen();
+    // A compositor that maximises a window expects it to take the size it
+    // configures; a fixed size there is a protocol error that ends the program.
+    if (UnderWayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (windowHandle() != nullptr && !watchingWindow_) {
+        watchingWindow_ = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized) ComeBack();
+        });
+    }
+}
+
+// A window manager tells the widget it was minimised; Qt's own title bar
+// under Wayland tells only its window.
+void MessageBoxView::changeEvent(QEvent* event) {
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && Minimised(this)) ComeBack();
+}
+
+void MessageBoxView::ComeBack() {
+    QTimer::singleShot(0, this, [this] { BringToFront(this, true); });
 }
 
 // The box sizes itself to its text as it shows; a text too tall for the

@@ -11,6 +11,7 @@
 #include "qt/message_box_view.h"
 #include "qt/svg_picture.h"
 #include "qt/window_view.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -134,7 +135,7 @@ QWidget* QtGame::BoxOwner() {
 
 void QtGame::Show(const Message& message) {
     MessageBoxView box(message, BoxOwner());
-    box.exec();
+    box.Run();
 }
 
 void QtGame::LeaveEventLoop() { QCoreApplication::exit(0); }
@@ -146,9 +147,7 @@ void QtGame::EndProgram() {
 
 void QtGame::OpenHelp() {
     if (!help_) help_ = std::make_unique<HelpWindow>();
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    BringToFront(help_.get());
 }
 
 }  // namespace varnaga::qt

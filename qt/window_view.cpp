@@ -14,6 +14,7 @@
 #include "qt/control_widgets.h"
 #include "qt/fonts.h"
 #include "qt/text.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -94,7 +95,10 @@ WindowView::WindowView(Game& game, Window& model) : QWidget(nullptr), game_(game
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A compositor that maximises or tiles a window expects it to take the
+    // size it configures, or ends the program; the design then keeps its
+    // size in the middle of the window.
+    layout->setSizeConstraint(UnderWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (HasMenu(design)) BuildMenus(layout);
 
     auto* content = new QWidget(this);
@@ -104,7 +108,7 @@ WindowView::WindowView(Game& game, Window& model) : QWidget(nullptr), game_(game
     QPalette palette = content->palette();
     palette.setColor(QPalette::Window, QColor(design.back.red, design.back.green, design.back.blue));
     content->setPalette(palette);
-    layout->addWidget(content);
+    layout->addWidget(content, 0, Qt::AlignCenter);
     BuildControls(content);
 }
 
@@ -202,9 +206,7 @@ void WindowView::ShowCaption() { setWindowTitle(LiteralWindowTitle(ToQString(mod
 
 void WindowView::WindowStateChanged(const Window&) {
     if (model_.State() == WindowState::Shown) {
-        show();
-        raise();
-        activateWindow();
+        BringToFront(this);
     } else {
         hide();
     }
@@ -212,10 +214,7 @@ void WindowView::WindowStateChanged(const Window&) {
 
 void WindowView::WindowCaptionChanged(const Window&) { ShowCaption(); }
 
-void WindowView::WindowBroughtToFront(const Window&) {
-    raise();
-    activateWindow();
-}
+void WindowView::WindowBroughtToFront(const Window&) { BringToFront(this); }
 
 // Escape is the close box of a secondary window; it never ends the game.
 void WindowView::keyPressEvent(QKeyEvent* event) {
