@@ -101,6 +101,16 @@ void MessageBoxView::Run() {
     loop.exec(QEventLoop::DialogExec);
 }
 
+// Under Wayland the box keeps the size the compositor gives it: a message
+// box answers a layout request (the one a maximised size brings) by fixing
+// its own size again, which the compositor takes for a protocol error.
+bool MessageBoxView::event(QEvent* event) {
+    if (!UnderWayland() || !isVisible()) return QMessageBox::event(event);
+    const bool handled = event->type() == QEvent::LayoutRequest ? QDialog::event(event) : QMessageBox::event(event);
+    if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return handled;
+}
+
 void MessageBoxView::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     FitTheScreen();
