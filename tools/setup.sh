@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils openbox weston qt6-wayland
     desktop-file-utils appstream lintian dpkg-dev file
+    emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
 )
 
 missing=()
