@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "qt/help_window.h"
 #include "qt/window_system.h"
 #include "tests/qt/qt_fixture.h"
 
@@ -70,6 +71,18 @@ TEST_F(WindowSystemTest, AMinimisedWindowComesBackWhenChosenAgain) {
     OpenShowdown();
     EXPECT_TRUE(QTest::qWaitFor([showdown] { return OnScreen(showdown); }, kAnswerMs));
     EXPECT_EQ(game.Engine().windows.Showdown().State(), WindowState::Shown);
+}
+
+TEST_F(WindowSystemTest, AMinimisedHelpPageComesBackOnItsMenuItem) {
+    Play("");
+    QAction* helpItem = TopLevel("Form1")->findChild<QAction*>("МенюСправка");
+    helpItem->trigger();
+    QWidget* help = game.Help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([help] { return OnScreen(help); }, kAnswerMs));
+    ASSERT_TRUE(MinimiseAndWait(help)) << "the window system did not minimise the help page";
+    helpItem->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([help] { return OnScreen(help); }, kAnswerMs));
 }
 
 // A box that could be minimised would hold the whole game out of sight.
