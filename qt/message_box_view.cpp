@@ -1,12 +1,13 @@
 #include "qt/message_box_view.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -153,9 +154,11 @@ void MessageBoxView::FitTheScreen() {
         (height() <= room ? fits : tooLong) = tried;
     }
     setText(text_.left(fits) + QChar(0x2026));
+    // Placed again for its new size: over its window, below the title bar's room.
     QRect placed = geometry();
     placed.moveCenter(parentWidget() != nullptr ? parentWidget()->window()->geometry().center() : area.center());
-    placed.moveTop(std::clamp(placed.top(), area.top() + kFrameRoom, std::max(area.top() + kFrameRoom, area.bottom() - placed.height())));
+    const int highest = area.top() + kFrameRoom;
+    placed.moveTop(std::clamp(placed.top(), highest, std::max(highest, area.bottom() - placed.height())));
     placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width())));
     move(placed.topLeft());
 }
