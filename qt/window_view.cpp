@@ -14,6 +14,7 @@
 #include "qt/control_widgets.h"
 #include "qt/fonts.h"
 #include "qt/text.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -62,6 +63,8 @@ public:
     }
     ~ControlBinding() override { control_.SetObserver(nullptr); }
 
+    bool Shows(const Control& control) const { return &control == &control_; }
+
     void ControlChanged(const Control&) override { Show(); }
     void Show() {
         if (widget_ != nullptr) {
@@ -92,7 +95,10 @@ WindowView::WindowView(Game& game, Window& model) : QWidget(nullptr), game_(game
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A compositor that maximises or tiles a window expects it to take the
+    // size it configures, or ends the program; the design then keeps its
+    // size in the middle of the window.
+    layout->setSizeConstraint(UnderWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (HasMenu(design)) BuildMenus(layout);
 
     auto* content = new QWidget(this);
@@ -102,7 +108,7 @@ WindowView::WindowView(Game& game, Window& model) : QWidget(nullptr), game_(game
     QPalette palette = content->palette();
     palette.setColor(QPalette::Window, QColor(design.back.red, design.back.green, design.back.blue));
     content->setPalette(palette);
-    layout->addWidget(content);
+    layout->addWidget(content, 0, Qt::AlignCenter);
     BuildControls(content);
 }
 
@@ -161,7 +167,7 @@ void WindowView::BuildControls(QWidget* content) {
             if (d.kind == ControlKind::MenuItem || (d.kind == ControlKind::Frame) != (pass == 0)) continue;
             widgets[i] = CreateControlWidget(
                 d, parentOf(d), [this, i] { game_.Click(model_, i); },
-                [this, i](const QString& text) { game_.Type(model_, i, text.toStdString()); });
+                [this, i](const QString& text) { Typed(i, text); });
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -169,6 +175,17 @@ void WindowView::BuildControls(QWidget* content) {
         // The flag runs the turn: the keyboard reaches it like a button.
         if (controls[i].Kind() == ControlKind::Picture && model_.Reacts(i)) widgets[i]->setFocusPolicy(Qt::StrongFocus);
         bindings_.push_back(std::make_unique<ControlBinding>(model_, controls[i], widgets[i]));
+    }
+}
+
+// Typing the game does not take (a box is up) leaves the box as the model holds it.
+void WindowView::Typed(std::size_t control, const QString& text) {
+    if (game_.TakesEvents()) {
+        game_.Type(model_, control, text.toStdString());
+        return;
+    }
+    for (auto& binding : bindings_) {
+        if (binding->Shows(model_.Controls()[control])) binding->Show();
     }
 }
 
@@ -189,9 +206,7 @@ void WindowView::ShowCaption() { setWindowTitle(LiteralWindowTitle(ToQString(mod
 
 void WindowView::WindowStateChanged(const Window&) {
     if (model_.State() == WindowState::Shown) {
-        show();
-        raise();
-        activateWindow();
+        BringToFront(this);
     } else {
         hide();
     }
@@ -199,10 +214,7 @@ void WindowView::WindowStateChanged(const Window&) {
 
 void WindowView::WindowCaptionChanged(const Window&) { ShowCaption(); }
 
-void WindowView::WindowBroughtToFront(const Window&) {
-    raise();
-    activateWindow();
-}
+void WindowView::WindowBroughtToFront(const Window&) { BringToFront(this); }
 
 // Escape is the close box of a secondary window; it never ends the game.
 void WindowView::keyPressEvent(QKeyEvent* event) {

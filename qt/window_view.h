@@ -46,6 +46,7 @@ private:
     void BuildMenus(QVBoxLayout* layout);
     void BuildControls(QWidget* content);
     void ShowCaption();
+    void Typed(std::size_t control, const QString& text);
 
     Game& game_;
     Window& model_;
