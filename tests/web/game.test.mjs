@@ -202,9 +202,11 @@ describe('the menu bar', () => {
     await page.keyboard.press('F1');
     const help = windowOf(page, 'Help');
     await help.waitFor();
-    assert.equal(await captionOf(page, 'Help'), 'Помощь в игре ВАРНАГА 1.1');
     const frame = page.frameLocator('[data-window="Help"] iframe');
     assert.equal(await frame.locator('h1').textContent(), 'ВАРНАГА');
+    // The caption is the page's title, read once the page has loaded.
+    await page.waitForFunction(() => document.querySelector('[data-window="Help"] .caption').textContent !== 'Помощь в игре');
+    assert.equal(await captionOf(page, 'Help'), 'Помощь в игре ВАРНАГА 1.1');
     await help.locator('.close-box').click();
     assert.equal(await help.isHidden(), true);
     assertNoProblems(page);

@@ -22,7 +22,19 @@ export class MessageBox {
     this.text = document.getElementById('box-text');
     this.ok = document.getElementById('box-ok');
     this.picturesUrl = picturesUrl;
-    this.ok.addEventListener('click', () => this.dialog.close());
+    this.finish = null;
+    // The rule goes on at once, within the player's own key press or click,
+    // so whatever the page does next sees the rule's whole effect.
+    this.ok.addEventListener('click', () => this.finish?.());
+    this.dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      this.finish?.();
+    });
+    // A box closed some other way; the close of a box already answered comes
+    // late, when the rule may have put up its next box.
+    this.dialog.addEventListener('close', () => {
+      if (!this.dialog.open) this.finish?.();
+    });
     // OK is the box's only control: Tab stays on it, as in a desktop box.
     this.dialog.addEventListener('keydown', (event) => {
       if (event.key === 'Tab') {
@@ -44,14 +56,12 @@ export class MessageBox {
     if (icons[icon]) this.icon.src = `${this.picturesUrl}/${icons[icon]}.svg`;
     this.dialog.dataset.icon = icons[icon] ?? 'none';
     return new Promise((resolve) => {
-      this.dialog.addEventListener(
-        'close',
-        () => {
-          if (returnFocus instanceof HTMLElement && returnFocus.isConnected) returnFocus.focus();
-          resolve();
-        },
-        { once: true },
-      );
+      this.finish = () => {
+        this.finish = null;
+        this.dialog.close();
+        if (returnFocus instanceof HTMLElement && returnFocus.isConnected) returnFocus.focus();
+        resolve();
+      };
       this.dialog.showModal();
       this.ok.focus();
     });
