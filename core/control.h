@@ -80,12 +80,16 @@ struct ControlDesign {
     // "Деньги:", names the money beside it).
     const char* spoken = nullptr;
     const char* captionedBy = nullptr;
+    // Drawn only to look at (the pointer to the flag, the emblem): a screen
+    // reader passes over it.
+    bool decoration = false;
 
     int Right() const { return left + width; }
     int Bottom() const { return top + height; }
     // A label that starts hidden and disabled only stores a figure; the
     // player never sees it, and its place may lie outside the window.
     bool StoresOnly() const { return kind == ControlKind::Label && !visible && !enabled; }
+    bool Decorates() const { return decoration || kind == ControlKind::Line || kind == ControlKind::RoundedRectangle; }
 };
 
 class Control;

@@ -40,7 +40,7 @@ bool Announces(const Control& control) {
         case ControlKind::RoundedRectangle:
         case ControlKind::MenuItem:
         case ControlKind::TextBox: return false;
-        default: return !control.Design().StoresOnly();
+        default: return !control.Design().StoresOnly() && !control.Design().Decorates();
     }
 }
 
@@ -119,6 +119,21 @@ std::vector<std::string> Announcer::Changes() const {
 }
 
 std::string Announcer::AfterEvent() const { return JoinedChanges(Changes()); }
+
+std::string WindowSummary(const Window& window) {
+    std::vector<std::string> phrases;
+    for (const Control& control : window.Controls()) {
+        if (!control.Visible() || !Announces(control) || NamesAFigure(window, control)) continue;
+        if (const char* parent = control.Design().parent) {
+            const Control* frame = window.Peek(parent);
+            if (frame != nullptr && !frame->Visible()) continue;
+        }
+        const std::string name = SpokenName(window, control);
+        if (name.empty()) continue;
+        phrases.push_back(CanBeUsed(control.Kind()) && !control.Enabled() ? "Недоступно: " + name : name);
+    }
+    return JoinedChanges(phrases);
+}
 
 std::string JoinedChanges(const std::vector<std::string>& changes) {
     std::string text;

@@ -49,6 +49,11 @@ private:
     std::vector<WindowSeen> before_;
 };
 
+// What a window shows, told as it opens where it has nothing to focus
+// ("О программе", a shop with nothing the money covers): every control the
+// player can see that is no decoration, the ones he cannot use said so.
+std::string WindowSummary(const Window& window);
+
 // The phrases of Changes() read one after another.
 std::string JoinedChanges(const std::vector<std::string>& changes);
 

@@ -1,5 +1,6 @@
 #include "qt/help_window.h"
 
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace varnaga::qt {
@@ -15,9 +16,18 @@ HelpWindow::HelpWindow() {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     setSource(kHelpPage, QTextDocument::HtmlResource);
     setWindowTitle(documentTitle());
     resize(560, 520);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 QVariant HelpWindow::loadResource(int type, const QUrl& name) {

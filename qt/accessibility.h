@@ -1,0 +1,32 @@
+#pragma once
+
+class QWidget;
+
+namespace varnaga::qt {
+
+// What a widget is to assistive technology where Qt's own guess is wrong.
+enum class AccessibleRole {
+    // Decoration, or a caption its figure already speaks: left out of what a
+    // screen reader walks and reads, so nothing is heard twice.
+    Silent,
+    // A game window that the game lives in (the main and the name window).
+    Frame,
+    // A secondary window: a screen reader reads what it shows as it opens.
+    Dialog,
+    // A window's drawing area, which holds its controls and says nothing itself.
+    Content,
+    // A frame holding controls, named by its caption.
+    Group,
+    // A picture that acts (the flag): pressed by its accessible action.
+    Button,
+    // One of a frame's options; any action that checks it is the player's click.
+    Option,
+};
+
+void SetAccessibleRole(QWidget* widget, AccessibleRole role);
+
+// Makes Qt ask the game for the widgets given a role above. Once, before the
+// first window is drawn.
+void InstallAccessibleRoles();
+
+}  // namespace varnaga::qt
