@@ -20,8 +20,14 @@ AccessibleRole RoleOf(const QObject* object) { return static_cast<AccessibleRole
 
 bool IsSilent(const QObject* object) { return HasRole(object) && RoleOf(object) == AccessibleRole::Silent; }
 
+// Every interface made here, told apart from the ones Qt makes.
+class GameInterface {
+public:
+    virtual ~GameInterface() = default;
+};
+
 // A window or a frame whose silent widgets are no children of it to a screen reader.
-class Container : public QAccessibleWidget {
+class Container final : public QAccessibleWidget, public GameInterface {
 public:
     Container(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
@@ -51,8 +57,20 @@ private:
     }
 };
 
+// Out of a screen reader's reading, wherever it comes across the widget.
+class Unheard final : public QAccessibleWidget, public GameInterface {
+public:
+    explicit Unheard(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 // The flag: a button to the ear, pressed as the space bar presses it.
-class PictureButton final : public QAccessibleWidget {
+class PictureButton final : public QAccessibleWidget, public GameInterface {
 public:
     explicit PictureButton(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
 
@@ -66,7 +84,7 @@ public:
 };
 
 // An option of a frame: the game checks it, on the player's click only.
-class Option final : public QAccessibleWidget {
+class Option final : public QAccessibleWidget, public GameInterface {
 public:
     explicit Option(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
 
@@ -90,24 +108,36 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+class Notice final : public QAccessibleWidget, public GameInterface {
+public:
+    explicit Notice(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
 QAccessibleInterface* GameAccessible(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || !HasRole(widget)) return nullptr;
     switch (RoleOf(widget)) {
         case AccessibleRole::Frame: return new Container(widget, QAccessible::Window);
-        case AccessibleRole::Dialog: return new Container(widget, QAccessible::Dialog);
         case AccessibleRole::Content: return new Container(widget, QAccessible::Client);
         case AccessibleRole::Group: return new Container(widget, QAccessible::Grouping);
         case AccessibleRole::Button: return new PictureButton(widget);
         case AccessibleRole::Option: return new Option(widget);
-        case AccessibleRole::Silent: return nullptr;
+        case AccessibleRole::Notice: return new Notice(widget);
+        case AccessibleRole::Silent: return new Unheard(widget);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void SetAccessibleRole(QWidget* widget, AccessibleRole role) { widget->setProperty(kRoleProperty, static_cast<int>(role)); }
+void SetAccessibleRole(QWidget* widget, AccessibleRole role) {
+    widget->setProperty(kRoleProperty, static_cast<int>(role));
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget);
+    if (known != nullptr && dynamic_cast<GameInterface*>(known) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    }
+}
 
 void InstallAccessibleRoles() {
     static bool installed = false;

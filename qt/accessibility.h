@@ -9,10 +9,9 @@ enum class AccessibleRole {
     // Decoration, or a caption its figure already speaks: left out of what a
     // screen reader walks and reads, so nothing is heard twice.
     Silent,
-    // A game window that the game lives in (the main and the name window).
+    // A game window, named by its caption. Never a dialog: a screen reader
+    // would say a dialog's name again before each notice shown in it.
     Frame,
-    // A secondary window: a screen reader reads what it shows as it opens.
-    Dialog,
     // A window's drawing area, which holds its controls and says nothing itself.
     Content,
     // A frame holding controls, named by its caption.
@@ -21,8 +20,12 @@ enum class AccessibleRole {
     Button,
     // One of a frame's options; any action that checks it is the player's click.
     Option,
+    // Out of sight: a screen reader speaks its name each time it is shown.
+    Notice,
 };
 
+// Before the widget is first shown: a screen reader may have asked Qt about
+// it already, so what Qt told it is made afresh.
 void SetAccessibleRole(QWidget* widget, AccessibleRole role);
 
 // Makes Qt ask the game for the widgets given a role above. Once, before the

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 
@@ -177,8 +178,12 @@ void QtGame::Show(const Message& message) {
     QMessageBox box(ToQIcon(message.icon), ToQString(message.title), BoxText(message.text), QMessageBox::Ok,
                     BoxOwner());
     box.setTextFormat(Qt::PlainText);
-    // A screen reader that finds no text in the box as it opens reads this.
+    // A screen reader reads the box's text from its description, which is
+    // there from the start: the label may not be, when the box opens.
     box.setAccessibleDescription(ToQString(message.text));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        SetAccessibleRole(label, AccessibleRole::Silent);
+    }
     box.setFont(InterfaceFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -1,19 +1,40 @@
 #include "qt/spoken_changes.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
+#include "qt/accessibility.h"
 #include "qt/text.h"
 
 namespace varnaga::qt {
 
-SpokenChanges::SpokenChanges(const Windows& windows) : announcer_(windows) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        // After the focus event itself has gone out, so that the screen
-        // reader hears the control first and then what changed.
-        if (now != nullptr && !waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { SpeakWhenFocused(); });
+namespace {
+
+const QString kNoticeName = QStringLiteral("Announcement");
+
+bool HasFocusableControl(const QWidget* window) {
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(), [window](const QWidget* w) {
+        return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisibleTo(window);
     });
+}
+
+}  // namespace
+
+SpokenChanges::SpokenChanges(const Windows& windows) : announcer_(windows) {
+    // Once the window and the control have been announced as they take the
+    // focus, so that the screen reader says them first and then what changed.
+    connect(qApp, &QApplication::focusChanged, this, &SpokenChanges::SpeakSoon);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &SpokenChanges::SpeakSoon);
+}
+
+void SpokenChanges::SpeakSoon() {
+    if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { SpeakWhenFocused(); });
 }
 
 void SpokenChanges::Run(const std::function<void()>& event) {
@@ -30,14 +51,35 @@ void SpokenChanges::Speak(const QString& text) {
     SpeakWhenFocused();
 }
 
+void SpokenChanges::SayIn(QWidget* window, const QString& text) {
+    waitingFor_ = window;
+    Speak(text);
+}
+
 void SpokenChanges::SpeakWhenFocused() {
-    QWidget* focused = QApplication::focusWidget();
-    if (waiting_.isEmpty() || focused == nullptr || QApplication::activeModalWidget() != nullptr) return;
-    const QString own = focused->accessibleDescription();
-    focused->setAccessibleDescription(waiting_);
-    focused->setAccessibleDescription(own);
+    QWidget* window = QApplication::activeWindow();
+    if (waiting_.isEmpty() || window == nullptr || QApplication::activeModalWidget() != nullptr) return;
+    if (waitingFor_ != nullptr && window != waitingFor_) return;
+    if (QApplication::focusWidget() == nullptr && HasFocusableControl(window)) return;
+    ShowNotice(window, waiting_);
     lastSpoken_ = waiting_;
     waiting_.clear();
+    waitingFor_ = nullptr;
+}
+
+// A pixel under the window's content: never seen, always there to be shown again.
+void SpokenChanges::ShowNotice(QWidget* window, const QString& text) {
+    auto* notice = window->findChild<QLabel*>(kNoticeName, Qt::FindDirectChildrenOnly);
+    if (notice == nullptr) {
+        notice = new QLabel(window);
+        notice->setObjectName(kNoticeName);
+        SetAccessibleRole(notice, AccessibleRole::Notice);
+        notice->setGeometry(0, 0, 1, 1);
+    }
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+    notice->lower();
 }
 
 }  // namespace varnaga::qt

@@ -12,12 +12,11 @@ class QWidget;
 
 namespace varnaga::qt {
 
-// Has a screen reader speak what each of the player's events changed, where
-// the player is: the text goes out as a change of the focused control's
-// accessible description, which screen readers speak at once for the control
-// in focus, and the description is given back straight after. When the event
+// Has a screen reader speak what each of the player's events changed, without
+// moving the focus: the active window shows a notice, out of sight, named by
+// the text, and screen readers speak a notice as it appears. When the event
 // leaves no window active (a message box has just closed), the text waits
-// for the focus to land again.
+// for the focus to land again, so that it follows what the focus says.
 class SpokenChanges final : public QObject {
 public:
     explicit SpokenChanges(const Windows& windows);
@@ -26,16 +25,23 @@ public:
     // causes inside another (a text box the rule fills) is part of that one.
     void Run(const std::function<void()>& event);
 
+    // Has the text spoken once the window is active, after whatever its
+    // activation makes the screen reader say.
+    void SayIn(QWidget* window, const QString& text);
+
     // The last text handed to a screen reader.
     const QString& LastSpoken() const { return lastSpoken_; }
 
 private:
     void Speak(const QString& text);
     void SpeakWhenFocused();
+    void SpeakSoon();
+    static void ShowNotice(QWidget* window, const QString& text);
 
     Announcer announcer_;
     int depth_ = 0;
     QString waiting_;
+    QPointer<QWidget> waitingFor_;
     QString lastSpoken_;
 };
 

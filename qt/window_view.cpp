@@ -48,6 +48,13 @@ bool IsFigure(const ControlDesign& d) {
     return d.kind == ControlKind::Label && !d.StoresOnly() && !d.Decorates() && (d.captionedBy != nullptr || d.spoken != nullptr);
 }
 
+bool HasTabStop(const QWidget* window) {
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(), [window](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
+    });
+}
+
 }  // namespace
 
 QSize ContentSize(const WindowDesign& design) {
@@ -108,7 +115,7 @@ WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
     setFont(InterfaceFont());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    SetAccessibleRole(this, game.ClosingEndsTheProgram(model) ? AccessibleRole::Frame : AccessibleRole::Dialog);
+    SetAccessibleRole(this, AccessibleRole::Frame);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -233,8 +240,8 @@ void WindowView::Click(std::size_t control) {
 
 void WindowView::WindowStateChanged(const Window&) {
     if (model_.State() == WindowState::Shown) {
-        // Read as the window opens, where it has no label of its own to read.
-        if (!game_.ClosingEndsTheProgram(model_)) setAccessibleDescription(ToQString(WindowSummary(model_)));
+        // A window with nothing the keyboard can reach tells what it shows as it opens.
+        if (!isVisible() && !HasTabStop(this)) spoken_.SayIn(this, ToQString(WindowSummary(model_)));
         show();
         raise();
         activateWindow();

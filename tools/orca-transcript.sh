@@ -4,7 +4,8 @@
 #
 #     tools/orca-transcript.sh [PATH_TO_VARNAGA]
 #
-# ORCA_LOG=FILE keeps Orca's whole debug log there.
+# ORCA_LOG=FILE keeps Orca's whole debug log there; ORCA_STEPS=N plays only
+# the first N steps.
 #
 # Speech goes to speech-dispatcher's dummy module (espeak-ng may hang it on
 # a second start); what Orca says is read from its debug log. Everything it
@@ -66,4 +67,4 @@ sleep 1
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" </dev/null >"$runtime/game.log" 2>&1 &
 pids+=($!)
-"$python" tools/orca/transcript.py "$log"
+"$python" tools/orca/transcript.py "$log" ${ORCA_STEPS:+"$ORCA_STEPS"}

@@ -63,85 +63,79 @@ class Log:
         return heard
 
 
-def tabs(n):
-    return [lambda: key("Tab")] * n
+def lone_alt():
+    xdotool("keydown", "Alt_L")
+    time.sleep(0.15)
+    xdotool("keyup", "Alt_L")
+
+
+def press(name):
+    return lambda: key(name)
 
 
 STEPS = [
-    ("the name window: type a name", [lambda: typed("Иван")]),
-    ("Tab to Играть", [lambda: key("Tab")]),
-    ("space on Играть", [lambda: key("space")]),
-    ("Enter on the flag: the first turn", [lambda: key("Return")]),
-    ("Enter on the flag: a turn", [lambda: key("Return")]),
-    ("Space on the flag: a turn", [lambda: key("space")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
+    ("the name window: type a name", [lambda: time.sleep(0.5), lambda: typed("Иван")]),
+    ("Tab to Играть", [press("Tab")]),
+    ("space on Играть", [press("space")]),
+    ("Enter on the flag: the first turn", [press("Return")]),
+    ("Enter on the flag: a turn", [press("Return")]),
+    ("space on the flag: a turn", [press("space")]),
+] + [("Tab: the figures", [press("Tab")])] * 17 + [
     ("Alt+Р: the earnings window", [lambda: alt("Cyrillic_er")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("space", [lambda: key("space")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("space", [lambda: key("space")]),
+    ("space on Искать", [press("space")]),
+    ("Tab", [press("Tab")]),
+    ("space: the offer", [press("space")]),
     ("Alt+А: the leisure window", [lambda: alt("Cyrillic_a")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("space", [lambda: key("space")]),
+    ("space: the first pastime", [press("space")]),
     ("Alt+А: the leisure window again", [lambda: alt("Cyrillic_a")]),
-    ("Shift+Tab", [lambda: key("shift+Tab")]),
-    ("space: the roulette", [lambda: key("space")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("space on >", [lambda: key("space")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("space on Ставим", [lambda: key("space")]),
-    ("Shift+Tab", [lambda: key("shift+Tab")]),
-    ("Shift+Tab", [lambda: key("shift+Tab")]),
-    ("Shift+Tab", [lambda: key("shift+Tab")]),
-    ("Shift+Tab", [lambda: key("shift+Tab")]),
-    ("space", [lambda: key("space")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("space: a bet", [lambda: key("space")]),
-    ("Enter: the box, if one is up", [lambda: key("Return")]),
-    ("Escape: leave the roulette", [lambda: key("Escape")]),
+    ("Shift+Tab", [press("shift+Tab")]),
+    ("Shift+Tab", [press("shift+Tab")]),
+    ("space: the roulette", [press("space")]),
+    ("Tab", [press("Tab")]),
+    ("Tab", [press("Tab")]),
+    ("space on >", [press("space")]),
+    ("Tab", [press("Tab")]),
+    ("space on Ставим", [press("space")]),
+    ("Shift+Tab", [press("shift+Tab")]),
+    ("Shift+Tab", [press("shift+Tab")]),
+    ("Shift+Tab", [press("shift+Tab")]),
+    ("Shift+Tab", [press("shift+Tab")]),
+    ("space on Чет/нечет", [press("space")]),
+    ("Tab", [press("Tab")]),
+    ("space: a bet", [press("space")]),
+    ("Enter: closes a box, or bets again", [press("Return")]),
+    ("Escape: leave the roulette", [press("Escape")]),
     ("Alt+И: the property window", [lambda: alt("Cyrillic_i")]),
-    ("Escape", [lambda: key("Escape")]),
+    ("Escape", [press("Escape")]),
     ("Alt+С: the showdown window", [lambda: alt("Cyrillic_es")]),
-    ("Escape", [lambda: key("Escape")]),
+    ("Escape", [press("Escape")]),
     ("Alt+Е: the manager window", [lambda: alt("Cyrillic_ie")]),
-    ("Tab", [lambda: key("Tab")]),
-    ("Escape", [lambda: key("Escape")]),
-    ("F5: О программе", [lambda: key("F5")]),
-    ("Escape", [lambda: key("Escape")]),
-    ("F10: the menu bar", [lambda: key("F10")]),
-    ("Left: the ? menu", [lambda: key("Left")]),
-    ("Down", [lambda: key("Down")]),
-    ("Down", [lambda: key("Down")]),
-    ("Escape", [lambda: key("Escape")]),
-    ("Escape", [lambda: key("Escape")]),
-    ("F1: the help page", [lambda: key("F1")]),
-    ("Down", [lambda: key("Down")]),
-    ("Down", [lambda: key("Down")]),
-    ("Escape", [lambda: key("Escape")]),
+    ("Tab", [press("Tab")]),
+    ("Tab", [press("Tab")]),
+    ("Escape", [press("Escape")]),
+    ("F5: О программе", [press("F5")]),
+    ("Escape", [press("Escape")]),
+    ("Alt alone: the menu bar", [lone_alt]),
+    ("Left: the ? menu", [press("Left")]),
+    ("Down", [press("Down")]),
+    ("Down", [press("Down")]),
+    ("Escape", [press("Escape")]),
+    ("Escape", [press("Escape")]),
+    ("F1: the help page", [press("F1")]),
+    ("Down", [press("Down")]),
+    ("Down", [press("Down")]),
+    ("Down", [press("Down")]),
+    ("Escape", [press("Escape")]),
 ]
 
 
 def main():
+    steps = STEPS[: int(sys.argv[2])] if len(sys.argv) > 2 else STEPS
     log = Log(log_path)
     print("## the game starts")
     for line in log.until_silent(quiet=2.0, longest=10.0):
         print("   " + line)
-    for title, actions in STEPS:
+    for title, actions in steps:
         log.spoken()
         for action in actions:
             action()
