@@ -117,6 +117,8 @@ public:
     bool Checked() const { return checked_; }
     Rgb Fore() const { return fore_; }
     Rgb Back() const { return back_; }
+    // How many times a rule has written the text, the same text again included.
+    unsigned long Writes() const { return writes_; }
 
     void SetText(std::string_view text);
     void SetVisible(bool visible);
@@ -138,6 +140,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool checked_ = false;
+    unsigned long writes_ = 0;
     Rgb fore_;
     Rgb back_;
     ControlObserver* observer_ = nullptr;

@@ -51,6 +51,13 @@ bool NamesAFigure(const Window& window, const Control& control) {
     });
 }
 
+// A figure with a phrase of its own ("Выпало:") is the answer to the
+// player's action, heard each time a rule gives it, the same as before or not:
+// the wheel may stop on the same parity twice.
+bool WrittenAgain(const Control& control, unsigned long writesBefore) {
+    return control.Kind() == ControlKind::Label && control.Design().spoken != nullptr && control.Writes() != writesBefore;
+}
+
 bool CanBeUsed(ControlKind kind) { return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton; }
 
 }  // namespace
@@ -62,7 +69,7 @@ void Announcer::BeforeEvent() {
         WindowSeen seen{window, {}};
         seen.controls.reserve(window->Controls().size());
         for (const Control& control : window->Controls()) {
-            seen.controls.push_back({control.Text(), control.Visible(), control.Enabled()});
+            seen.controls.push_back({control.Text(), control.Visible(), control.Enabled(), control.Writes()});
         }
         before_.push_back(std::move(seen));
     }
@@ -85,7 +92,7 @@ std::vector<std::string> Announcer::Changes() const {
             const Seen& was = seen.controls[i];
             if (!Announces(control) || NamesAFigure(window, control)) continue;
             // A caption that changes changes what its figure is called.
-            bool changed = textChanged(i);
+            bool changed = textChanged(i) || WrittenAgain(control, was.writes);
             if (const char* caption = control.Design().captionedBy) {
                 const std::size_t captionIndex = window.IndexOf(caption);
                 if (captionIndex != Window::npos) changed = changed || textChanged(captionIndex);

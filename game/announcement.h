@@ -39,6 +39,7 @@ private:
         std::string text;
         bool visible = false;
         bool enabled = false;
+        unsigned long writes = 0;
     };
     struct WindowSeen {
         const Window* window = nullptr;

@@ -132,7 +132,6 @@ QAccessibleInterface* GameAccessible(const QString&, QObject* object) {
 
 void SetAccessibleRole(QWidget* widget, AccessibleRole role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
-    if (!QAccessible::isActive()) return;
     QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget);
     if (known != nullptr && dynamic_cast<GameInterface*>(known) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));

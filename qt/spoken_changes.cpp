@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
 
 #include "qt/accessibility.h"
@@ -30,7 +29,6 @@ SpokenChanges::SpokenChanges(const Windows& windows) : announcer_(windows) {
     // Once the window and the control have been announced as they take the
     // focus, so that the screen reader says them first and then what changed.
     connect(qApp, &QApplication::focusChanged, this, &SpokenChanges::SpeakSoon);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &SpokenChanges::SpeakSoon);
 }
 
 void SpokenChanges::SpeakSoon() {

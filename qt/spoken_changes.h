@@ -29,6 +29,9 @@ public:
     // activation makes the screen reader say.
     void SayIn(QWidget* window, const QString& text);
 
+    // A window of the game has just become active.
+    void WindowActivated() { SpeakSoon(); }
+
     // The last text handed to a screen reader.
     const QString& LastSpoken() const { return lastSpoken_; }
 

@@ -266,6 +266,11 @@ void WindowView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void WindowView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) spoken_.WindowActivated();
+}
+
 void WindowView::closeEvent(QCloseEvent* event) {
     // The game decides what the close box does; the model's new state hides us.
     event->ignore();

@@ -41,6 +41,7 @@ public:
     void WindowBroughtToFront(const Window& window) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

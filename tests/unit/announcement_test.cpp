@@ -46,6 +46,8 @@ TEST_F(AnnouncementTest, ASpinTellsWhatCameUpAndTheMoney) {
     Click("Form9", "Command5");
     harness.dice.Queue(1);
     EXPECT_EQ(Click("Form9", "Command3"), (Phrases{"Выпало: Нечетная", "Деньги: 324"}));
+    harness.dice.Queue(2);
+    EXPECT_EQ(Click("Form9", "Command3"), (Phrases{"Выпало: Нечетная", "Деньги: 323"}));
     EXPECT_EQ(Click("Form9", "Command11"), (Phrases{"СТАВКА 2"}));
 }
 
