@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QUrl>
+#include <QVBoxLayout>
+
+#include "qt/accessibility.h"
 
 namespace varnaga::qt {
 
@@ -11,14 +14,28 @@ const QUrl kHelpPage(QStringLiteral("qrc:/help/pomogite.html"));
 
 }  // namespace
 
-HelpWindow::HelpWindow() {
-    setObjectName(QStringLiteral("Help"));
+HelpPage::HelpPage(QWidget* parent) : QTextBrowser(parent) {
+    setObjectName(QStringLiteral("HelpPage"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     setSource(kHelpPage, QTextDocument::HtmlResource);
-    setWindowTitle(documentTitle());
+}
+
+QVariant HelpPage::loadResource(int type, const QUrl& name) {
+    if (name.scheme() != QLatin1String("qrc")) return {};
+    return QTextBrowser::loadResource(type, name);
+}
+
+HelpWindow::HelpWindow() : page_(new HelpPage(this)) {
+    setObjectName(QStringLiteral("Help"));
+    SetAccessibleRole(this, AccessibleRole::Frame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page_);
+    setWindowTitle(page_->documentTitle());
+    setFocusProxy(page_);
     resize(560, 520);
 }
 
@@ -27,12 +44,7 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    QTextBrowser::keyPressEvent(event);
-}
-
-QVariant HelpWindow::loadResource(int type, const QUrl& name) {
-    if (name.scheme() != QLatin1String("qrc")) return {};
-    return QTextBrowser::loadResource(type, name);
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace varnaga::qt

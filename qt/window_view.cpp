@@ -55,6 +55,15 @@ bool HasTabStop(const QWidget* window) {
     });
 }
 
+// The shortcut written after a tab is drawn by the menu where it draws a
+// shortcut, and a screen reader, which is not told an item's shortcut, reads
+// it with the item's name: "Справка F1".
+QString MenuText(const Control& item) {
+    const QString text = ToQString(item.Text());
+    const char* shortcut = item.Design().shortcut;
+    return shortcut == nullptr ? text : text + QLatin1Char('\t') + QString::fromUtf8(shortcut);
+}
+
 }  // namespace
 
 QSize ContentSize(const WindowDesign& design) {
@@ -95,7 +104,7 @@ public:
             widget_->setAccessibleName(ToQString(SpokenName(window_, control_)));
         }
         if (action_ != nullptr) {
-            action_->setText(ToQString(control_.Text()));
+            action_->setText(MenuText(control_));
             action_->setVisible(control_.Visible());
             action_->setEnabled(control_.Enabled());
         }

@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool
     desktop-file-utils appstream lintian dpkg-dev file
+    orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi
 )
 
 missing=()

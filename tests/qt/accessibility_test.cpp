@@ -253,11 +253,14 @@ TEST_F(FrontEndTest, TheHelpPageReadsByTheArrowsAndClosesWithEscape) {
     Play("");
     game.Engine().frontEnd.OpenHelp();
     HelpWindow* help = game.Help();
-    EXPECT_TRUE(help->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-    const int start = help->textCursor().position();
-    QTest::keyClick(help, Qt::Key_Down);
-    EXPECT_GT(help->textCursor().position(), start);
-    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_EQ(Face(help)->role(), QAccessible::Window);
+    EXPECT_EQ(Face(help)->text(QAccessible::Name), "Помощь в игре ВАРНАГА 1.1");
+    HelpPage* page = help->Page();
+    EXPECT_TRUE(page->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    const int start = page->textCursor().position();
+    QTest::keyClick(page, Qt::Key_Down);
+    EXPECT_GT(page->textCursor().position(), start);
+    QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
 }
 
