@@ -10,7 +10,8 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool
     desktop-file-utils appstream lintian dpkg-dev file
-    orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi
+    emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
+    orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi  # tools/orca-transcript.sh
 )
 
 missing=()
