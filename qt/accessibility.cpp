@@ -1,5 +1,7 @@
 #include "qt/accessibility.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -136,6 +138,13 @@ void SetAccessibleRole(QWidget* widget, AccessibleRole role) {
     if (known != nullptr && dynamic_cast<GameInterface*>(known) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     }
+}
+
+bool HasTabStop(const QWidget* window) {
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(), [window](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
+    });
 }
 
 void InstallAccessibleRoles() {

@@ -28,6 +28,9 @@ enum class AccessibleRole {
 // it already, so what Qt told it is made afresh.
 void SetAccessibleRole(QWidget* widget, AccessibleRole role);
 
+// Whether Tab can reach anything in the window.
+bool HasTabStop(const QWidget* window);
+
 // Makes Qt ask the game for the widgets given a role above. Once, before the
 // first window is drawn.
 void InstallAccessibleRoles();

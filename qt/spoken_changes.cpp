@@ -1,7 +1,5 @@
 #include "qt/spoken_changes.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -15,13 +13,6 @@ namespace varnaga::qt {
 namespace {
 
 const QString kNoticeName = QStringLiteral("Announcement");
-
-bool HasFocusableControl(const QWidget* window) {
-    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    return std::any_of(widgets.begin(), widgets.end(), [window](const QWidget* w) {
-        return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisibleTo(window);
-    });
-}
 
 }  // namespace
 
@@ -58,7 +49,7 @@ void SpokenChanges::SpeakWhenFocused() {
     QWidget* window = QApplication::activeWindow();
     if (waiting_.isEmpty() || window == nullptr || QApplication::activeModalWidget() != nullptr) return;
     if (waitingFor_ != nullptr && window != waitingFor_) return;
-    if (QApplication::focusWidget() == nullptr && HasFocusableControl(window)) return;
+    if (QApplication::focusWidget() == nullptr && HasTabStop(window)) return;
     ShowNotice(window, waiting_);
     lastSpoken_ = waiting_;
     waiting_.clear();

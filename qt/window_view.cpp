@@ -48,13 +48,6 @@ bool IsFigure(const ControlDesign& d) {
     return d.kind == ControlKind::Label && !d.StoresOnly() && !d.Decorates() && (d.captionedBy != nullptr || d.spoken != nullptr);
 }
 
-bool HasTabStop(const QWidget* window) {
-    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    return std::any_of(widgets.begin(), widgets.end(), [window](const QWidget* w) {
-        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
-    });
-}
-
 // The shortcut written after a tab is drawn by the menu where it draws a
 // shortcut, and a screen reader, which is not told an item's shortcut, reads
 // it with the item's name: "Справка F1".

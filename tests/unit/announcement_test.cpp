@@ -73,5 +73,21 @@ TEST_F(AnnouncementTest, NothingSeenChangedIsSilence) {
     EXPECT_EQ(announcer.AfterEvent(), "Настроение: 90. Деньги: 425");
 }
 
+// A window with nothing to focus is told whole, what cannot be used said so,
+// its decorations left out.
+TEST_F(AnnouncementTest, AWindowIsSummedUpWithWhatCannotBeUsed) {
+    Click("Form1", "МенюИмущество");
+    const std::string shop = WindowSummary(game.windows.Property());
+    EXPECT_EQ(shop.rfind("Имущество на продажу. ", 0), 0u) << shop;
+    EXPECT_NE(shop.find("Недоступно: Mercedes (5000)"), std::string::npos) << shop;
+    Click("Form1", "МенюОпрограмме");
+    const std::string about = WindowSummary(game.windows.About());
+    EXPECT_EQ(about.rfind("Компьютерная версия фильма. ВАРНАГА. Версия 1.1. ", 0), 0u) << about;
+    EXPECT_EQ(about.find("Заставка игры"), std::string::npos);
+    const std::string main = WindowSummary(game.windows.Main());
+    EXPECT_NE(main.find("Деньги: 325. "), std::string::npos) << main;
+    EXPECT_EQ(main.find("Деньги:. "), std::string::npos) << "the caption is heard with its figure, not alone";
+}
+
 }  // namespace
 }  // namespace varnaga

@@ -23,14 +23,25 @@ def key(name):
     xdotool("key", "--clearmodifiers", name)
 
 
-def alt(name):
+def active_title():
+    done = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+    return done.stdout.strip()
+
+
+def alt(name, title):
     # Held for a moment: an Alt pressed together with the letter is missed
     # about half the times, and a lone Alt puts the focus on the menu bar.
-    xdotool("keydown", "Alt_L")
-    time.sleep(0.15)
-    xdotool("key", name)
-    time.sleep(0.15)
-    xdotool("keyup", "Alt_L")
+    # Even so a press is missed now and then: it is tried again until the
+    # window it opens is the active one.
+    for _ in range(3):
+        xdotool("keydown", "Alt_L")
+        time.sleep(0.15)
+        xdotool("key", name)
+        time.sleep(0.15)
+        xdotool("keyup", "Alt_L")
+        time.sleep(0.6)
+        if active_title() == title:
+            return
 
 
 def typed(text):
@@ -81,13 +92,13 @@ STEPS = [
     ("Enter on the flag: a turn", [press("Return")]),
     ("space on the flag: a turn", [press("space")]),
 ] + [("Tab: the figures", [press("Tab")])] * 17 + [
-    ("Alt+Р: the earnings window", [lambda: alt("Cyrillic_er")]),
+    ("Alt+Р: the earnings window", [lambda: alt("Cyrillic_er", "Заработок")]),
     ("space on Искать", [press("space")]),
     ("Tab", [press("Tab")]),
     ("space: the offer", [press("space")]),
-    ("Alt+А: the leisure window", [lambda: alt("Cyrillic_a")]),
+    ("Alt+А: the leisure window", [lambda: alt("Cyrillic_a", "Развлечься")]),
     ("space: the first pastime", [press("space")]),
-    ("Alt+А: the leisure window again", [lambda: alt("Cyrillic_a")]),
+    ("Alt+А: the leisure window again", [lambda: alt("Cyrillic_a", "Развлечься")]),
     ("Shift+Tab", [press("shift+Tab")]),
     ("Shift+Tab", [press("shift+Tab")]),
     ("space: the roulette", [press("space")]),
@@ -109,11 +120,11 @@ STEPS = [
     ("space: a bet", [press("space")]),
     ("Enter: closes a box, or bets again", [press("Return")]),
     ("Escape: leave the roulette", [press("Escape")]),
-    ("Alt+И: the property window", [lambda: alt("Cyrillic_i")]),
+    ("Alt+И: the property window", [lambda: alt("Cyrillic_i", "Имущество")]),
     ("Escape", [press("Escape")]),
-    ("Alt+С: the showdown window", [lambda: alt("Cyrillic_es")]),
+    ("Alt+С: the showdown window", [lambda: alt("Cyrillic_es", "Стрелка")]),
     ("Escape", [press("Escape")]),
-    ("Alt+Е: the manager window", [lambda: alt("Cyrillic_ie")]),
+    ("Alt+Е: the manager window", [lambda: alt("Cyrillic_ie", "Менеджер")]),
     ("Tab", [press("Tab")]),
     ("Tab", [press("Tab")]),
     ("Escape", [press("Escape")]),
