@@ -203,7 +203,7 @@ double NumberFromText(std::string_view text) { return Read(text).value; }
 
 std::optional<double> TypedNumber(std::string_view text) {
     const Reading reading = Read(text);
-    if (!reading.whole || !(std::fabs(reading.value) < kPlainDigitsLimit)) return std::nullopt;
+    if (!reading.whole) return std::nullopt;
     return reading.value;
 }
 

@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
+#include "qt/caption_breaks.h"
 #include "qt/fonts.h"
 #include "qt/svg_picture.h"
 #include "qt/text.h"
@@ -74,7 +75,7 @@ bool FitsOneLine(const QFont& font, const QRect& box, const QString& text) {
 // the widget's own, so that what it measures is what it shows.
 QFont CaptionFont(const QFont& design, const QRect& box, Qt::Alignment alignment, const QString& text) {
     if (FitsOneLine(design, box, text)) return design;
-    return FittedFont(design, box, WrapFlags(alignment), text);
+    return FittedFont(design, box, WrapFlags(alignment), PricesKeptWhole(text));
 }
 
 // The style draws one line only, so a broken caption is drawn here, in the
@@ -82,7 +83,7 @@ QFont CaptionFont(const QFont& design, const QRect& box, Qt::Alignment alignment
 void DrawWrappedCaption(QWidget* widget, QPainter& painter, const QRect& box, Qt::Alignment alignment,
                         QPalette::ColorRole role) {
     widget->style()->drawItemText(&painter, box, WrapFlags(alignment), widget->palette(), widget->isEnabled(),
-                                  static_cast<QAbstractButton*>(widget)->text(), role);
+                                  PricesKeptWhole(static_cast<QAbstractButton*>(widget)->text()), role);
 }
 
 class OptionButton final : public QRadioButton {

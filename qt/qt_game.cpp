@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPalette>
 
 #include "qt/accessibility.h"
@@ -11,9 +10,11 @@
 #include "qt/game_style.h"
 #include "qt/text.h"
 #include "qt/help_window.h"
+#include "qt/message_box_view.h"
 #include "qt/spoken_changes.h"
 #include "qt/svg_picture.h"
 #include "qt/window_view.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -50,40 +51,6 @@ QPalette LightPalette() {
 // large ones from the installed icon theme.
 QIcon GameIcon() {
     return PictureIcon("icon_32", {48, 64}, {{16, ":/pictures/icon_16.png"}, {32, ":/pictures/icon_32.png"}});
-}
-
-QMessageBox::Icon ToQIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::None: return QMessageBox::NoIcon;
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-    }
-    return QMessageBox::NoIcon;
-}
-
-// A box names the stake as the player typed it, and a paste can make that a
-// megabyte: laid out whole, the box would take seconds and outgrow the
-// screen. Past a few screenfuls of characters it shows the beginning and "…",
-// and a run of characters too long for a line may break anywhere (at an
-// invisible zero-width space), as no word of the game's own is that long.
-QString BoxText(const std::string& text) {
-    constexpr qsizetype kLongest = 1000;
-    constexpr qsizetype kLongestRun = 40;
-    QString whole = ToQString(text);
-    const bool cut = whole.size() > kLongest;
-    if (cut) whole.truncate(kLongest);
-    QString shown;
-    qsizetype run = 0;
-    for (QChar c : whole) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestRun) {
-            shown += QChar(0x200B);
-            run = 1;
-        }
-        shown += c;
-    }
-    if (cut) shown += QChar(0x2026);
-    return shown;
 }
 
 }  // namespace
@@ -175,18 +142,14 @@ QWidget* QtGame::BoxOwner() {
 }
 
 void QtGame::Show(const Message& message) {
-    QMessageBox box(ToQIcon(message.icon), ToQString(message.title), BoxText(message.text), QMessageBox::Ok,
-                    BoxOwner());
-    box.setTextFormat(Qt::PlainText);
+    MessageBoxView box(message, BoxOwner());
     // A screen reader reads the box's text from its description, which is
     // there from the start: the label may not be, when the box opens.
-    box.setAccessibleDescription(ToQString(message.text));
+    box.setAccessibleDescription(box.text());
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         SetAccessibleRole(label, AccessibleRole::Silent);
     }
-    box.setFont(InterfaceFont());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    box.Run();
 }
 
 void QtGame::LeaveEventLoop() { QCoreApplication::exit(0); }
@@ -198,9 +161,7 @@ void QtGame::EndProgram() {
 
 void QtGame::OpenHelp() {
     if (!help_) help_ = std::make_unique<HelpWindow>();
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    BringToFront(help_.get());
 }
 
 }  // namespace varnaga::qt

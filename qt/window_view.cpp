@@ -17,6 +17,7 @@
 #include "qt/fonts.h"
 #include "qt/spoken_changes.h"
 #include "qt/text.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -90,6 +91,8 @@ public:
     }
     ~ControlBinding() override { control_.SetObserver(nullptr); }
 
+    bool Shows(const Control& control) const { return &control == &control_; }
+
     void ControlChanged(const Control&) override { Show(); }
     void Show() {
         if (widget_ != nullptr) {
@@ -122,7 +125,10 @@ WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A compositor that maximises or tiles a window expects it to take the
+    // size it configures, or ends the program; the design then keeps its
+    // size in the middle of the window.
+    layout->setSizeConstraint(UnderWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (HasMenu(design)) BuildMenus(layout);
 
     auto* content = new QWidget(this);
@@ -133,7 +139,7 @@ WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
     QPalette palette = content->palette();
     palette.setColor(QPalette::Window, QColor(design.back.red, design.back.green, design.back.blue));
     content->setPalette(palette);
-    layout->addWidget(content);
+    layout->addWidget(content, 0, Qt::AlignCenter);
     BuildControls(content);
 }
 
@@ -191,8 +197,7 @@ void WindowView::BuildControls(QWidget* content) {
             const ControlDesign& d = controls[i].Design();
             if (d.kind == ControlKind::MenuItem || (d.kind == ControlKind::Frame) != (pass == 0)) continue;
             widgets[i] = CreateControlWidget(
-                d, parentOf(d), [this, i] { Click(i); },
-                [this, i](const QString& text) { spoken_.Run([&] { game_.Type(model_, i, text.toStdString()); }); });
+                d, parentOf(d), [this, i] { Click(i); }, [this, i](const QString& text) { Typed(i, text); });
         }
     }
     // The flag first, so that the window opens on it; then the design's order.
@@ -221,6 +226,17 @@ void WindowView::BuildControls(QWidget* content) {
     for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 }
 
+// Typing the game does not take (a box is up) leaves the box as the model holds it.
+void WindowView::Typed(std::size_t control, const QString& text) {
+    if (game_.TakesEvents()) {
+        spoken_.Run([&] { game_.Type(model_, control, text.toStdString()); });
+        return;
+    }
+    for (auto& binding : bindings_) {
+        if (binding->Shows(model_.Controls()[control])) binding->Show();
+    }
+}
+
 void WindowView::Sync() {
     for (auto& binding : bindings_) binding->Show();
     ShowCaption();
@@ -244,9 +260,7 @@ void WindowView::WindowStateChanged(const Window&) {
     if (model_.State() == WindowState::Shown) {
         // A window with nothing the keyboard can reach tells what it shows as it opens.
         if (!isVisible() && !HasTabStop(this)) spoken_.SayIn(this, ToQString(WindowSummary(model_)));
-        show();
-        raise();
-        activateWindow();
+        BringToFront(this);
     } else {
         hide();
     }
@@ -254,10 +268,7 @@ void WindowView::WindowStateChanged(const Window&) {
 
 void WindowView::WindowCaptionChanged(const Window&) { ShowCaption(); }
 
-void WindowView::WindowBroughtToFront(const Window&) {
-    raise();
-    activateWindow();
-}
+void WindowView::WindowBroughtToFront(const Window&) { BringToFront(this); }
 
 // Escape is the close box of a secondary window; it never ends the game.
 void WindowView::keyPressEvent(QKeyEvent* event) {

@@ -52,6 +52,7 @@ private:
     void BuildControls(QWidget* content);
     void ShowCaption();
     void Click(std::size_t control);
+    void Typed(std::size_t control, const QString& text);
 
     Game& game_;
     Window& model_;

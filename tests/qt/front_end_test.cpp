@@ -160,9 +160,17 @@ TEST_F(FrontEndTest, TheHelpPageIsCarriedInsideAndFollowsNoLink) {
     EXPECT_FALSE(help->Page()->openLinks());
     EXPECT_FALSE(help->Page()->openExternalLinks());
     const QString text = help->Page()->toPlainText();
-    for (const char* section : {"Цель игры:", "Имущество.", "Работа.", "Развлечение.", "Стрелка.", "N.B!"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
+    // The sections in their order, the keys after the others, the free line last.
+    qsizetype previous = -1;
+    for (const char* section : {"Цель игры:", "Имущество.", "Работа.", "Развлечение.", "Стрелка.", "N.B!", "Клавиши.",
+                                "Игра распространяется бесплатно."}) {
+        const qsizetype at = text.indexOf(QString::fromUtf8(section));
+        EXPECT_GT(at, previous) << section;
+        previous = at;
     }
+    // A turn moves the calendar one to five days, the first none.
+    EXPECT_FALSE(text.contains("на день вперёд"));
+    EXPECT_TRUE(text.contains("от одного до пяти дней"));
     EXPECT_FALSE(help->Page()->loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).isValid());
     EXPECT_FALSE(help->Page()->loadResource(QTextDocument::HtmlResource, QUrl("http://example.invalid/")).isValid());
 }
