@@ -235,6 +235,16 @@ public:
         Fit();
     }
 
+protected:
+    // A figure is a stop of the Tab key: a dotted frame shows where it is.
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
 private:
     void Fit() { setFont(FittedFont(font_, rect(), Qt::TextWordWrap | static_cast<int>(alignment()), text())); }
 
@@ -354,6 +364,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLineEdit::mouseReleaseEvent(event);
         if (Clicked(event, this) && onClick_) onClick_();
+    }
+    // Reached by Tab, the box keeps its text unselected, the cursor at its
+    // end: a screen reader says what it holds, not that it was selected.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (hasSelectedText() && selectedText() == text()) {
+            deselect();
+            end(false);
+        }
     }
 
 private:

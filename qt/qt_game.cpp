@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QPalette>
 
+#include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/game_style.h"
 #include "qt/text.h"
 #include "qt/help_window.h"
 #include "qt/message_box_view.h"
+#include "qt/spoken_changes.h"
 #include "qt/svg_picture.h"
 #include "qt/window_view.h"
 #include "qt/window_system.h"
@@ -65,19 +68,22 @@ void ConfigureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     app.setFont(InterfaceFont());
+    InstallAccessibleRoles();
 }
 
 // Watches one window and makes its view the first time it goes on screen.
 class QtGame::Slot final : public WindowObserver {
 public:
-    Slot(Game& game, Window& window) : game_(game), window_(window) { window_.SetObserver(this); }
+    Slot(Game& game, Window& window, SpokenChanges& spoken) : game_(game), window_(window), spoken_(spoken) {
+        window_.SetObserver(this);
+    }
     ~Slot() override { window_.SetObserver(nullptr); }
 
     WindowView* View() const { return view_.get(); }
 
     void WindowStateChanged(const Window& window) override {
         if (!view_ && window.State() == WindowState::Shown) {
-            view_ = std::make_unique<WindowView>(game_, window_);
+            view_ = std::make_unique<WindowView>(game_, window_, spoken_);
             view_->Sync();
             return;
         }
@@ -103,6 +109,7 @@ public:
 private:
     Game& game_;
     Window& window_;
+    SpokenChanges& spoken_;
     std::unique_ptr<WindowView> view_;
 };
 
@@ -111,7 +118,8 @@ QtGame::QtGame(ProgramEnd endProgram, std::unique_ptr<Clock> clock)
       clock_(std::move(clock)),
       dice_(*clock_),
       game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
-    for (Window* window : game_.windows.All()) slots_.push_back(std::make_unique<Slot>(game_, *window));
+    spoken_ = std::make_unique<SpokenChanges>(game_.windows);
+    for (Window* window : game_.windows.All()) slots_.push_back(std::make_unique<Slot>(game_, *window, *spoken_));
 }
 
 QtGame::~QtGame() = default;
@@ -135,6 +143,12 @@ QWidget* QtGame::BoxOwner() {
 
 void QtGame::Show(const Message& message) {
     MessageBoxView box(message, BoxOwner());
+    // A screen reader reads the box's text from its description, which is
+    // there from the start: the label may not be, when the box opens.
+    box.setAccessibleDescription(box.text());
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        SetAccessibleRole(label, AccessibleRole::Silent);
+    }
     box.Run();
 }
 

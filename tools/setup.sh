@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool x11-utils openbox weston qt6-wayland
     desktop-file-utils appstream lintian dpkg-dev file
     emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
+    orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi  # tools/orca-transcript.sh
     # the web edition: its fonts cut down at build time, its tests in Chromium
     python3-fonttools python3-brotli nodejs chromium
 )
