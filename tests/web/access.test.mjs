@@ -86,7 +86,7 @@ test('windows are dialogs named by their captions, controls have their roles and
   await page.context().close();
 });
 
-test('what a turn changed is said in the polite live region, the focus staying on the flag', async () => {
+test('what a turn changed is said in the polite live region, as the engine puts it, the focus staying on the flag', async () => {
   const page = await openGame(browser, site.url, { seed: 9 });
   await play(page, 'Иван');
   const region = page.locator('#announcer');
@@ -97,6 +97,9 @@ test('what a turn changed is said in the polite live region, the focus staying o
   assert.ok(said.includes(mood), `"${said}" names the mood "${mood}"`);
   assert.ok(!said.includes('Введите ваше имя'), 'nothing of a window not on screen');
   assert.equal(await controlOf(page, 'Form1', 'Image1').evaluate((f) => f === document.activeElement), true);
+  // A window with nothing to focus is told as it opens.
+  await page.keyboard.press('F5');
+  assert.match(await region.textContent(), /Версия 1\.1/);
   await page.context().close();
 });
 

@@ -5,7 +5,7 @@
 // Every text crosses to the page as UTF-8.
 
 EM_JS(void, js_control_changed,
-      (int window, int control, const char* text, int flags, int fore, int back, const char* spoken, int syncing), {
+      (int window, int control, const char* text, int flags, int fore, int back, const char* spoken), {
           Module.view.controlChanged(window, control, {
               text : UTF8ToString(text),
               visible : (flags & 1) != 0,
@@ -14,7 +14,7 @@ EM_JS(void, js_control_changed,
               fore : fore,
               back : back,
               spoken : UTF8ToString(spoken),
-          }, syncing != 0);
+          });
       });
 
 EM_JS(void, js_window_state, (int window, int state), { Module.view.windowState(window, state); });
@@ -33,11 +33,15 @@ EM_JS(void, js_end_program, (), { Module.view.endProgram(); });
 
 EM_JS(void, js_open_help, (), { Module.view.openHelp(); });
 
+EM_JS(void, js_announce, (const char* text), { Module.view.announce(UTF8ToString(text)); });
+
+EM_JS(void, js_window_summary, (int window, const char* summary),
+      { Module.view.windowSummary(window, UTF8ToString(summary)); });
+
 namespace varnaga::web::page {
 
-void ControlChanged(int window, int control, const char* text, int flags, int fore, int back, const char* spoken,
-                    bool syncing) {
-    js_control_changed(window, control, text, flags, fore, back, spoken, syncing ? 1 : 0);
+void ControlChanged(int window, int control, const char* text, int flags, int fore, int back, const char* spoken) {
+    js_control_changed(window, control, text, flags, fore, back, spoken);
 }
 void WindowState(int window, int state) { js_window_state(window, state); }
 void WindowCaption(int window, const char* caption) { js_window_caption(window, caption); }
@@ -45,5 +49,7 @@ void WindowToFront(int window) { js_window_to_front(window); }
 void ShowBox(const char* text, int icon, const char* title) { js_show_box(text, icon, title); }
 void EndProgram() { js_end_program(); }
 void OpenHelp() { js_open_help(); }
+void Announce(const char* text) { js_announce(text); }
+void WindowSummary(int window, const char* summary) { js_window_summary(window, summary); }
 
 }  // namespace varnaga::web::page

@@ -59,35 +59,46 @@ Window* WebGame::WindowAt(std::size_t window) {
     return window < windows.size() ? windows[window] : nullptr;
 }
 
+template <typename Event>
+void WebGame::Announced(Event event) {
+    announcer_.BeforeEvent();
+    event();
+    if (game_.Ended()) return;
+    const std::string text = announcer_.AfterEvent();
+    if (!text.empty()) page::Announce(text.c_str());
+}
+
 void WebGame::Click(std::size_t window, std::size_t control) {
     Window* target = WindowAt(window);
     if (target == nullptr || control >= target->Controls().size() || !target->WhyUnreachable(control).empty()) return;
-    game_.Click(*target, control);
+    Announced([&] { game_.Click(*target, control); });
 }
 
 void WebGame::Type(std::size_t window, std::size_t control, std::string_view text) {
     Window* target = WindowAt(window);
     if (target == nullptr || control >= target->Controls().size() || !target->WhyUnreachable(control).empty()) return;
-    game_.Type(*target, control, text);
+    Announced([&] { game_.Type(*target, control, text); });
 }
 
 void WebGame::Close(std::size_t window) {
     Window* target = WindowAt(window);
-    if (target != nullptr && target->State() == WindowState::Shown) game_.Close(*target);
+    if (target != nullptr && target->State() == WindowState::Shown) Announced([&] { game_.Close(*target); });
 }
 
-void WebGame::SendControl(std::size_t window, std::size_t control, bool syncing) {
+
+void WebGame::SendControl(std::size_t window, std::size_t control) {
     const Window& w = *game_.windows.All()[window];
     const Control& c = w.Controls()[control];
     const std::string spoken = SpokenName(w, c);
     page::ControlChanged(static_cast<int>(window), static_cast<int>(control), c.Text().c_str(), Flags(c),
-                            PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str(), syncing);
+                            PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str());
 }
 
 void WebGame::SendWindow(std::size_t window) {
     const Window& w = *game_.windows.All()[window];
     page::WindowCaption(static_cast<int>(window), w.Caption().c_str());
-    for (std::size_t c = 0; c < w.Controls().size(); ++c) SendControl(window, c, true);
+    for (std::size_t c = 0; c < w.Controls().size(); ++c) SendControl(window, c);
+    page::WindowSummary(static_cast<int>(window), WindowSummary(w).c_str());
 }
 
 void WebGame::Show(const Message& message) {
@@ -114,7 +125,7 @@ void WebGame::WindowBroughtToFront(const Window& window) {
 
 void WebGame::ControlChanged(const Control& control) {
     const auto [window, index] = controlIndex_.at(&control);
-    SendControl(window, index, false);
+    SendControl(window, index);
 }
 
 }  // namespace varnaga::web

@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/dice.h"
+#include "game/announcement.h"
 #include "game/front_end.h"
 #include "game/message_box.h"
 #include "whole_game/whole_game.h"
@@ -39,7 +40,10 @@ public:
 
 private:
     Window* WindowAt(std::size_t window);
-    void SendControl(std::size_t window, std::size_t control, bool syncing);
+    // Runs one of the player's events and tells the page what it changed.
+    template <typename Event>
+    void Announced(Event event);
+    void SendControl(std::size_t window, std::size_t control);
     // A window going on screen is drawn whole from what its controls hold now.
     void SendWindow(std::size_t window);
 
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<Clock> clock_;
     RandomDice dice_;
     WholeGame game_;
+    Announcer announcer_{game_.windows};
     std::unordered_map<const Window*, std::size_t> windowIndex_;
     std::unordered_map<const Control*, std::pair<std::size_t, std::size_t>> controlIndex_;
 };

@@ -1,16 +1,8 @@
-// What the player's action changed, said through the page's polite live
-// region without moving the focus: the spoken names of the controls a rule
-// changed in the windows on screen, in the order the rule changed them.
+// The page's polite live region: what the player's action changed, as the
+// engine puts it, said without moving the focus.
 export class Announcer {
   constructor(region) {
     this.region = region;
-    this.changed = new Map();
-  }
-
-  // A control a rule changed; one the player is typing into says nothing.
-  note(key, spoken) {
-    this.changed.delete(key);
-    if (spoken) this.changed.set(key, spoken);
   }
 
   say(text) {
@@ -18,11 +10,5 @@ export class Announcer {
     const line = document.createElement('p');
     line.textContent = text;
     this.region.replaceChildren(line);
-  }
-
-  flush() {
-    const words = [...new Set(this.changed.values())];
-    this.changed.clear();
-    if (words.length > 0) this.say(words.join(', '));
   }
 }

@@ -37,21 +37,30 @@ export class GameView {
     this.views = this.designs.map(() => null);
     this.states = this.designs.map((d) => new Array(d.controls.length).fill(null));
     this.captions = this.designs.map(() => '');
+    this.summaries = this.designs.map(() => '');
     this.windowStates = this.designs.map(() => 0);
     this.gameOver.hidden = true;
     resetPlacement();
   }
 
   // engine
-  controlChanged(w, c, state, syncing) {
+  controlChanged(w, c, state) {
     this.states[w][c] = state;
     const view = this.views[w];
     if (!view) return;
     const fits = view.show(c, state);
     if (fits) this.refits.add(fits);
-    if (!syncing && this.windowStates[w] === Shown && this.designs[w].controls[c].kind !== 'textbox') {
-      this.announcer.note(`${w}.${c}`, state.visible ? state.spoken : '');
-    }
+  }
+
+  // engine
+  announce(text) {
+    this.announcer.say(text);
+  }
+
+  // engine: what the window shows, said as it opens where it has nothing
+  // to focus.
+  windowSummary(w, summary) {
+    this.summaries[w] = summary;
   }
 
   // engine
@@ -111,7 +120,7 @@ export class GameView {
     const active = document.activeElement;
     if (view.element.contains(active)) return;
     view.panel.returnFocus = active;
-    view.focusFirst();
+    if (!view.focusFirst() && this.summaries[w]) this.announcer.say(this.summaries[w]);
   }
 
   returnFocus(element) {
@@ -139,7 +148,6 @@ export class GameView {
     this.views = this.views.map(() => null);
     this.help?.close();
     this.refits.clear();
-    this.announcer.changed.clear();
     this.gameOver.hidden = false;
     document.getElementById('new-game').focus();
     this.announcer.say('Игра окончена');
@@ -155,7 +163,7 @@ export class GameView {
   }
 
   // After each of the player's events: texts that outgrow their boxes are
-  // drawn smaller, and what changed is said.
+  // drawn smaller.
   afterEvent() {
     const byView = new Map();
     for (const control of this.refits) {
@@ -164,7 +172,6 @@ export class GameView {
     }
     this.refits.clear();
     for (const [view, controls] of byView) view.fit(controls);
-    this.announcer.flush();
   }
 
   // The main window's shortcut keys work wherever the focus is in the game.

@@ -117,8 +117,12 @@ export class WindowView {
     return [...this.panel.body.querySelectorAll(focusable)].filter((element) => element.offsetParent !== null);
   }
 
+  // Whether the window has a control to take the focus; the window itself
+  // takes it where it has none.
   focusFirst() {
-    (this.stops()[0] ?? this.element).focus();
+    const first = this.stops()[0];
+    (first ?? this.element).focus();
+    return first !== undefined;
   }
 
   keydown(event) {
