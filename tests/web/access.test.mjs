@@ -114,12 +114,37 @@ test('the keyboard reaches the controls in the design\'s order and Enter presses
   assert.equal(await controlOf(page, 'Form2', 'Command1').evaluate((b) => b === document.activeElement), true);
   await page.keyboard.press('Enter');
   await windowOf(page, 'Form1').waitFor();
-  const order = [];
-  for (let i = 0; i < 3; ++i) {
-    order.push(await page.evaluate(() => document.activeElement.dataset.control));
+  await page.context().close();
+});
+
+// The Tab chain of a window, from its first stop round to it again.
+async function tabChain(page) {
+  const chain = [];
+  for (let i = 0; i < 40; ++i) {
+    const at = await page.evaluate(() => document.activeElement.dataset.control);
+    if (chain.includes(at)) break;
+    chain.push(at);
     await page.keyboard.press('Tab');
   }
-  assert.deepEqual(order, ['Image1', 'Text4', 'Image1']);
+  return chain;
+}
+
+test('Tab goes round each window in the order a player reads it, the figures among the controls, as on the desktop', async () => {
+  const page = await openGame(browser, site.url, { seed: 1 });
+  await play(page, 'Иван');
+  assert.deepEqual(await tabChain(page), [
+    'Image1', 'Label21', 'Label1', 'Label2', 'Label30', 'Label46', 'Label6', 'Label24', 'Label10', 'Label8', 'Label25',
+    'Text4', 'Label27', 'Label28', 'Label36', 'Label37',
+  ]);
+  for (const [item, window, chain] of [
+    ['МенюМенеджер', 'Form8', ['Label2', 'Label4', 'Command1', 'Command7']],
+    ['МенюРазвлечься', 'Form6', ['Command4', 'Command5', 'Command6', 'Command7', 'Command1', 'Command2']],
+    ['МенюСтрелка', 'Form11', ['Label3']],
+  ]) {
+    await controlOf(page, 'Form1', item).click();
+    assert.deepEqual(await tabChain(page), chain, window);
+    await page.keyboard.press('Escape');
+  }
   await page.context().close();
 });
 

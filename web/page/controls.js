@@ -239,6 +239,10 @@ export function createControl(design, events, picturesUrl) {
   if (!control.placed) place(element, design);
   if (design.kind !== 'line' && design.kind !== 'picture' && design.kind !== 'roundrect') applyFont(element, design.font);
   if (design.cross) element.classList.add('cross');
+  // Tab stops at every figure, read-only, as on the desktop; a decoration,
+  // or the caption a figure is read with, says nothing of its own.
+  if (design.figure) element.tabIndex = 0;
+  if (design.silent) element.setAttribute('aria-hidden', 'true');
   control.designSize = pixelsFromPoints(design.font.points);
   control.fitBox ??= element;
   return control;

@@ -87,8 +87,10 @@ export class WindowView {
       );
     }
     // In the design's order, each inside its frame, so that Tab goes from
-    // control to control as on the desktop.
-    for (let i = 0; i < designs.length; ++i) {
+    // control to control as on the desktop, the flag first of all.
+    const isFlag = (d) => d.kind === 'picture' && d.reacts;
+    const order = [...designs.keys()].sort((a, b) => Number(isFlag(designs[b])) - Number(isFlag(designs[a])));
+    for (const i of order) {
       const control = this.controls[i];
       if (!control) continue;
       const frame = designs[i].parent && designs.findIndex((d) => d.name === designs[i].parent);
