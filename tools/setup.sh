@@ -12,16 +12,30 @@ packages=(
     desktop-file-utils appstream lintian dpkg-dev file
     emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
     orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi  # tools/orca-transcript.sh
+    # the web edition: its fonts cut down at build time, its tests in Chromium
+    python3-fonttools python3-brotli nodejs chromium
 )
 
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "installing: ${missing[*]}"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "installing: ${missing[*]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's own Node comes without npm.
+if ! command -v npm >/dev/null; then
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends npm
+fi
+
+# The browser tests' npm packages, exactly as the lockfile pins them; they
+# drive the system's Chromium and download no browser.
+web_tests="$(dirname "${BASH_SOURCE[0]}")/../tests/web"
+if [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
+    (cd "$web_tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -1,0 +1,249 @@
+// One element per control, chosen by its kind, named after the control in
+// data-control; show() draws what the model holds now.
+import { applyFont, cssColour, parseAccessKey, pixelsFromPoints, pixelsFromTwips, showCaption } from './text.js';
+
+function place(element, design) {
+  element.style.left = `${pixelsFromTwips(design.left)}px`;
+  element.style.top = `${pixelsFromTwips(design.top)}px`;
+  element.style.width = `${pixelsFromTwips(design.width)}px`;
+  element.style.height = `${pixelsFromTwips(design.height)}px`;
+}
+
+function showCommon(element, state) {
+  element.hidden = !state.visible;
+  if ('disabled' in element) element.disabled = !state.enabled;
+}
+
+function setName(element, spoken) {
+  if (spoken) element.setAttribute('aria-label', spoken);
+  else element.removeAttribute('aria-label');
+}
+
+function label(design) {
+  const element = document.createElement('div');
+  element.className = 'control label';
+  element.style.textAlign = design.alignment;
+  // A screen reader reads the control's spoken name ("Деньги: 325"), the
+  // eye sees its text.
+  const spoken = document.createElement('span');
+  spoken.className = 'visually-hidden';
+  const text = document.createElement('span');
+  text.className = 'text';
+  text.setAttribute('aria-hidden', 'true');
+  element.append(spoken, text);
+  return {
+    element,
+    fits: true,
+    show(state) {
+      text.textContent = state.text;
+      spoken.textContent = state.spoken;
+      element.style.color = cssColour(state.fore);
+      element.style.backgroundColor = cssColour(state.back);
+      element.toggleAttribute('data-disabled', !state.enabled);
+      element.hidden = !state.visible;
+    },
+  };
+}
+
+function button(design, events) {
+  const element = document.createElement('button');
+  element.type = 'button';
+  element.className = design.graphical ? 'control button graphical' : 'control button';
+  element.addEventListener('click', () => events.click());
+  return {
+    element,
+    fits: true,
+    accessKey: null,
+    show(state) {
+      showCaption(element, state.text);
+      this.accessKey = parseAccessKey(state.text).letter;
+      setName(element, state.spoken);
+      if (design.graphical) {
+        element.style.color = cssColour(state.fore);
+        element.style.backgroundColor = cssColour(state.back);
+      }
+      showCommon(element, state);
+    },
+  };
+}
+
+function textBox(design, events) {
+  const element = document.createElement('input');
+  element.type = 'text';
+  element.className = 'control textbox';
+  element.spellcheck = false;
+  element.autocomplete = 'off';
+  // Every change counts as typed, a paste or a screen reader's included.
+  element.addEventListener('input', () => events.type(element.value));
+  element.addEventListener('click', () => events.click());
+  return {
+    element,
+    show(state) {
+      if (element.value !== state.text) element.value = state.text;
+      setName(element, state.spoken);
+      element.style.color = cssColour(state.fore);
+      element.style.backgroundColor = cssColour(state.back);
+      showCommon(element, state);
+    },
+  };
+}
+
+function option(design, events) {
+  const element = document.createElement('button');
+  element.type = 'button';
+  element.className = 'control option';
+  element.setAttribute('role', 'radio');
+  const mark = document.createElement('span');
+  mark.className = 'mark';
+  const caption = document.createElement('span');
+  caption.className = 'caption';
+  element.append(mark, caption);
+  // The game decides which option is checked: the element shows the model.
+  element.addEventListener('click', () => events.click());
+  return {
+    element,
+    fits: true,
+    fitBox: caption,
+    accessKey: null,
+    show(state) {
+      showCaption(caption, state.text);
+      this.accessKey = parseAccessKey(state.text).letter;
+      setName(element, state.spoken);
+      element.setAttribute('aria-checked', String(state.checked));
+      element.style.color = cssColour(state.fore);
+      element.style.backgroundColor = cssColour(state.back);
+      showCommon(element, state);
+    },
+  };
+}
+
+function frame(design) {
+  const element = document.createElement('div');
+  element.className = 'control frame';
+  element.setAttribute('role', 'group');
+  const edge = document.createElement('div');
+  edge.className = 'edge';
+  const caption = document.createElement('span');
+  caption.className = 'frame-caption';
+  caption.id = `${design.window}-${design.name}-caption`;
+  element.setAttribute('aria-labelledby', caption.id);
+  element.append(edge, caption);
+  const captionPixels = pixelsFromPoints(design.font.points);
+  edge.style.top = `${Math.round(captionPixels * 0.6)}px`;
+  return {
+    element,
+    show(state) {
+      showCaption(caption, state.text);
+      caption.hidden = state.text === '';
+      caption.style.backgroundColor = cssColour(state.back);
+      element.style.color = cssColour(state.fore);
+      element.toggleAttribute('data-disabled', !state.enabled);
+      element.hidden = !state.visible;
+    },
+  };
+}
+
+function picture(design, events, picturesUrl) {
+  const element = document.createElement('div');
+  element.className = design.stretch ? 'control picture stretch' : 'control picture';
+  const image = document.createElement('img');
+  image.src = `${picturesUrl}/${design.picture}.svg`;
+  image.alt = '';
+  image.draggable = false;
+  element.append(image);
+  if (design.reacts) {
+    // The flag is a button to the keyboard: Enter or the space bar clicks it.
+    element.setAttribute('role', 'button');
+    element.tabIndex = 0;
+    element.addEventListener('click', () => events.click());
+    element.addEventListener('keydown', (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      if (event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        if (!event.repeat || event.key === 'Enter') events.click();
+      }
+    });
+  } else {
+    element.setAttribute('role', 'img');
+  }
+  return {
+    element,
+    show(state) {
+      if (state.spoken) element.setAttribute('aria-label', state.spoken);
+      else if (design.reacts) element.removeAttribute('aria-label');
+      else element.removeAttribute('role');
+      if (design.reacts) element.setAttribute('aria-disabled', String(!state.enabled));
+      element.hidden = !state.visible;
+    },
+  };
+}
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+function line(design) {
+  const x1 = pixelsFromTwips(design.left);
+  const y1 = pixelsFromTwips(design.top);
+  const x2 = pixelsFromTwips(design.left + design.width);
+  const y2 = pixelsFromTwips(design.top + design.height);
+  const element = document.createElementNS(svgNamespace, 'svg');
+  element.setAttribute('class', 'control line');
+  element.setAttribute('aria-hidden', 'true');
+  const left = Math.min(x1, x2);
+  const top = Math.min(y1, y2);
+  element.style.left = `${left}px`;
+  element.style.top = `${top}px`;
+  element.setAttribute('width', String(Math.abs(x2 - x1) + 1));
+  element.setAttribute('height', String(Math.abs(y2 - y1) + 1));
+  const stroke = document.createElementNS(svgNamespace, 'line');
+  stroke.setAttribute('x1', String(x1 - left + 0.5));
+  stroke.setAttribute('y1', String(y1 - top + 0.5));
+  stroke.setAttribute('x2', String(x2 - left + 0.5));
+  stroke.setAttribute('y2', String(y2 - top + 0.5));
+  stroke.setAttribute('stroke-width', '1');
+  element.append(stroke);
+  return {
+    element,
+    placed: true,
+    show(state) {
+      stroke.setAttribute('stroke', cssColour(state.fore));
+      element.style.display = state.visible ? '' : 'none';
+    },
+  };
+}
+
+function roundedRectangle(design) {
+  const element = document.createElement('div');
+  element.className = 'control shape';
+  element.setAttribute('aria-hidden', 'true');
+  const radius = Math.min(pixelsFromTwips(design.width), pixelsFromTwips(design.height)) / 4;
+  element.style.borderRadius = `${radius}px`;
+  element.style.borderStyle = 'solid';
+  element.style.borderWidth = '1px';
+  return {
+    element,
+    show(state) {
+      element.style.borderColor = cssColour(state.fore);
+      element.style.backgroundColor = cssColour(state.back);
+      element.hidden = !state.visible;
+    },
+  };
+}
+
+const makers = { label, button, textbox: textBox, option, frame, picture, line, roundrect: roundedRectangle };
+
+// events: { click(), type(text) }; picturesUrl: where the SVG sources are.
+export function createControl(design, events, picturesUrl) {
+  const control = makers[design.kind](design, events, picturesUrl);
+  const { element } = control;
+  element.dataset.control = design.name;
+  if (!control.placed) place(element, design);
+  if (design.kind !== 'line' && design.kind !== 'picture' && design.kind !== 'roundrect') applyFont(element, design.font);
+  if (design.cross) element.classList.add('cross');
+  // Tab stops at every figure, read-only, as on the desktop; a decoration,
+  // or the caption a figure is read with, says nothing of its own.
+  if (design.figure) element.tabIndex = 0;
+  if (design.silent) element.setAttribute('aria-hidden', 'true');
+  control.designSize = pixelsFromPoints(design.font.points);
+  control.fitBox ??= element;
+  return control;
+}

@@ -1,0 +1,127 @@
+// A window of the game in the page: a movable panel with the program's
+// icon, its caption and a close box, at its design's size. It is a
+// dialog-like region named by its caption.
+
+let topmost = 10;
+let opened = 0;
+
+// A new game opens its windows from the corner again.
+export function resetPlacement() {
+  opened = 0;
+}
+
+export class Panel {
+  constructor({ name, width, height, picturesUrl, onClose }) {
+    this.element = document.createElement('section');
+    this.element.className = 'window';
+    this.element.setAttribute('role', 'dialog');
+    this.element.dataset.window = name;
+    this.element.tabIndex = -1;
+
+    const titlebar = document.createElement('div');
+    titlebar.className = 'titlebar';
+    const icon = document.createElement('img');
+    icon.className = 'icon';
+    icon.src = `${picturesUrl}/icon_16.svg`;
+    // The 16-colour icon at its own size; the 32-pixel one where a CSS
+    // pixel is two.
+    icon.srcset = `${picturesUrl}/icon_16.svg 1x, ${picturesUrl}/icon_32.svg 2x`;
+    icon.alt = '';
+    icon.width = 16;
+    icon.height = 16;
+    icon.draggable = false;
+    this.caption = document.createElement('span');
+    this.caption.className = 'caption';
+    // The benchmarks time the first paint of a window's caption.
+    this.caption.setAttribute('elementtiming', 'window-caption');
+    this.caption.id = `${name}-caption`;
+    this.element.setAttribute('aria-labelledby', this.caption.id);
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close-box';
+    close.setAttribute('aria-label', 'Закрыть');
+    close.title = 'Закрыть';
+    close.tabIndex = -1;
+    close.append(crossPicture());
+    close.addEventListener('click', () => onClose());
+    titlebar.append(icon, this.caption, close);
+    this.titlebar = titlebar;
+
+    this.body = document.createElement('div');
+    this.body.className = 'content';
+    this.body.style.width = `${width}px`;
+    this.body.style.height = `${height}px`;
+    this.element.append(titlebar, this.body);
+
+    this.element.addEventListener('pointerdown', () => this.toFront(), true);
+    this.element.addEventListener('focusin', () => this.toFront());
+    this.makeMovable();
+    this.placed = false;
+    this.returnFocus = null;
+  }
+
+  setCaption(text) {
+    this.caption.textContent = text;
+  }
+
+  // New windows open where a desktop puts them: each a step below and to
+  // the right of the last, inside the page, and beside the main window
+  // where the page has room, so that its menu bar stays in reach.
+  place(desktop, beside = null) {
+    if (this.placed) return;
+    this.placed = true;
+    const step = 28;
+    const slot = opened++ % 8;
+    const rect = this.element.getBoundingClientRect();
+    const room = beside ? beside.offsetLeft + beside.offsetWidth + 12 : 24;
+    const start = room + rect.width <= desktop.clientWidth ? room : 24;
+    const left = Math.max(0, Math.min(start + slot * step, desktop.clientWidth - rect.width));
+    const top = Math.max(0, Math.min(16 + slot * step, desktop.clientHeight - rect.height));
+    this.element.style.left = `${left}px`;
+    this.element.style.top = `${top}px`;
+  }
+
+  toFront() {
+    if (this.element.style.zIndex !== String(topmost)) this.element.style.zIndex = String(++topmost);
+    for (const other of document.querySelectorAll('.window.active')) {
+      if (other !== this.element) other.classList.remove('active');
+    }
+    this.element.classList.add('active');
+  }
+
+  makeMovable() {
+    let start = null;
+    this.titlebar.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || event.target.closest('.close-box')) return;
+      start = { x: event.clientX, y: event.clientY, left: this.element.offsetLeft, top: this.element.offsetTop };
+      this.titlebar.setPointerCapture(event.pointerId);
+      event.preventDefault();
+    });
+    this.titlebar.addEventListener('pointermove', (event) => {
+      if (!start) return;
+      const desktop = this.element.parentElement;
+      const left = start.left + event.clientX - start.x;
+      const top = start.top + event.clientY - start.y;
+      // The title bar stays within reach.
+      this.element.style.left = `${Math.max(-this.element.offsetWidth + 60, Math.min(left, desktop.clientWidth - 60))}px`;
+      this.element.style.top = `${Math.max(0, Math.min(top, desktop.clientHeight - 24))}px`;
+    });
+    const stop = () => {
+      start = null;
+    };
+    this.titlebar.addEventListener('pointerup', stop);
+    this.titlebar.addEventListener('pointercancel', stop);
+  }
+}
+
+function crossPicture() {
+  const ns = 'http://www.w3.org/2000/svg';
+  const svg = document.createElementNS(ns, 'svg');
+  svg.setAttribute('viewBox', '0 0 8 7');
+  svg.setAttribute('aria-hidden', 'true');
+  const path = document.createElementNS(ns, 'path');
+  path.setAttribute('d', 'M0 0h2l2 2.5L6 0h2L5 3.5 8 7H6L4 4.5 2 7H0l3-3.5z');
+  path.setAttribute('fill', '#000');
+  svg.append(path);
+  return svg;
+}

@@ -1,0 +1,190 @@
+// The page's side of the engine: it draws the windows the engine shows, as
+// the engine tells it, and holds no rule. The engine calls the methods
+// marked "engine" through the bridge.
+import { Announcer } from './announce.js';
+import { HelpPanel } from './help_panel.js';
+import { MessageBox } from './message_box.js';
+import { resetPlacement } from './panel.js';
+import { WindowView } from './window_view.js';
+
+const Shown = 2;
+
+export class GameView {
+  constructor({ desktop, picturesUrl, helpUrl }) {
+    this.desktop = desktop;
+    this.picturesUrl = picturesUrl;
+    this.helpUrl = helpUrl;
+    this.box = new MessageBox(picturesUrl);
+    this.announcer = new Announcer(document.getElementById('announcer'));
+    this.gameOver = document.getElementById('game-over');
+    this.help = null;
+    this.refits = new Set();
+    document.addEventListener('keydown', (event) => this.shortcut(event));
+    // A face that arrives after a window was drawn measures anew.
+    document.fonts.addEventListener('loadingdone', () => {
+      for (const view of this.views ?? []) if (view && !view.element.hidden) view.fit();
+    });
+  }
+
+  attach(engine, designs) {
+    this.engine = engine;
+    this.designs = designs;
+    this.reset();
+  }
+
+  reset() {
+    for (const view of this.views ?? []) view?.element.remove();
+    this.views = this.designs.map(() => null);
+    this.states = this.designs.map((d) => new Array(d.controls.length).fill(null));
+    this.captions = this.designs.map(() => '');
+    this.summaries = this.designs.map(() => '');
+    this.windowStates = this.designs.map(() => 0);
+    this.gameOver.hidden = true;
+    resetPlacement();
+  }
+
+  // engine
+  controlChanged(w, c, state) {
+    this.states[w][c] = state;
+    const view = this.views[w];
+    if (!view) return;
+    const fits = view.show(c, state);
+    if (fits) this.refits.add(fits);
+  }
+
+  // engine
+  announce(text) {
+    this.announcer.say(text);
+  }
+
+  // engine: what the window shows, said as it opens where it has nothing
+  // to focus.
+  windowSummary(w, summary) {
+    this.summaries[w] = summary;
+  }
+
+  // engine
+  windowCaption(w, caption) {
+    this.captions[w] = caption;
+    this.views[w]?.panel.setCaption(caption);
+  }
+
+  // engine
+  windowState(w, state) {
+    this.windowStates[w] = state;
+    if (state === Shown) {
+      this.showWindow(w);
+      return;
+    }
+    const view = this.views[w];
+    if (!view) return;
+    const hadFocus = view.element.contains(document.activeElement);
+    if (state === 0) {
+      view.element.remove();
+      this.views[w] = null;
+    } else {
+      view.element.hidden = true;
+    }
+    if (hadFocus || document.activeElement === document.body) this.returnFocus(view.panel.returnFocus);
+  }
+
+  showWindow(w) {
+    let view = this.views[w];
+    if (!view) {
+      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl);
+      this.views[w] = view;
+      view.element.hidden = true;
+      this.desktop.append(view.element);
+      view.panel.setCaption(this.captions[w]);
+      this.states[w].forEach((state, c) => state && view.show(c, state));
+    }
+    view.element.hidden = false;
+    view.panel.place(this.desktop, this.mainBeside(w));
+    view.fit();
+    this.windowToFront(w);
+  }
+
+  // The main window, where it is on screen and w is another window.
+  mainBeside(w) {
+    const main = this.views[0];
+    return w !== 0 && main && !main.element.hidden ? main.element : null;
+  }
+
+  // engine
+  // The focus moves into the window, and comes back where it was when the
+  // window goes.
+  windowToFront(w) {
+    const view = this.views[w];
+    if (!view) return;
+    view.panel.toFront();
+    const active = document.activeElement;
+    if (view.element.contains(active)) return;
+    view.panel.returnFocus = active;
+    if (!view.focusFirst() && this.summaries[w]) this.announcer.say(this.summaries[w]);
+  }
+
+  returnFocus(element) {
+    if (element instanceof HTMLElement && element.isConnected && element.offsetParent !== null) {
+      element.focus();
+      return;
+    }
+    const top = [...this.desktop.querySelectorAll('.window:not([hidden])')].sort(
+      (a, b) => Number(b.style.zIndex) - Number(a.style.zIndex),
+    )[0];
+    const view = this.views.find((v) => v?.element === top);
+    if (view) view.focusFirst();
+    else top?.focus();
+  }
+
+  // engine: resolves when the player has closed the box.
+  showBox(text, icon, title) {
+    this.afterEvent();
+    return this.box.show(text, icon, title);
+  }
+
+  // engine: the game is over; every window goes.
+  endProgram() {
+    for (const view of this.views) view?.element.remove();
+    this.views = this.views.map(() => null);
+    this.help?.close();
+    this.refits.clear();
+    this.gameOver.hidden = false;
+    document.getElementById('new-game').focus();
+    this.announcer.say('Игра окончена');
+  }
+
+  // engine
+  openHelp() {
+    if (!this.help) {
+      this.help = new HelpPanel(this.helpUrl, this.picturesUrl);
+      this.desktop.append(this.help.element);
+    }
+    this.help.open(this.desktop, this.mainBeside(-1));
+  }
+
+  // After each of the player's events: texts that outgrow their boxes are
+  // drawn smaller.
+  afterEvent() {
+    const byView = new Map();
+    for (const control of this.refits) {
+      const view = this.views.find((v) => v?.controls.includes(control));
+      if (view) byView.set(view, [...(byView.get(view) ?? []), control]);
+    }
+    this.refits.clear();
+    for (const [view, controls] of byView) view.fit(controls);
+  }
+
+  // The main window's shortcut keys work wherever the focus is in the game.
+  shortcut(event) {
+    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || this.box.open) return;
+    if (event.key !== 'F1' && event.key !== 'F5') return;
+    const main = this.views[0];
+    if (main && this.windowStates[0] === Shown && main.menu?.shortcut(event.key)) event.preventDefault();
+  }
+
+  // The engine took no typing (a box was up): the box shows what it holds.
+  reshow(w, c) {
+    const state = this.states[w][c];
+    if (state) this.views[w]?.show(c, state);
+  }
+}
