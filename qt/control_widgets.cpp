@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
+#include "qt/fitted_font.h"
 #include "qt/fonts.h"
 #include "qt/svg_picture.h"
 #include "qt/text.h"
@@ -41,24 +42,6 @@ QRect PixelBox(const ControlDesign& d) {
 
 bool Clicked(QMouseEvent* event, const QWidget* widget) {
     return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
-}
-
-constexpr int kSmallestPixels = 6;
-
-bool FitsBox(const QFont& font, const QRect& box, int flags, const QString& text) {
-    QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
-    return needed.width() <= box.width() && needed.height() <= box.height();
-}
-
-// The design's font, made smaller when it must be, so that the whole text
-// fits the box.
-QFont FittedFont(const QFont& design, const QRect& box, int flags, const QString& text) {
-    QFont font = design;
-    for (int pixels = design.pixelSize(); pixels > kSmallestPixels; --pixels) {
-        font.setPixelSize(pixels);
-        if (FitsBox(font, box, flags, text)) break;
-    }
-    return font;
 }
 
 constexpr int WrapFlags(Qt::Alignment alignment) {
@@ -215,8 +198,11 @@ private:
     static constexpr int kCaptionLeft = 8;
 };
 
-// A label that wraps at words like the design's labels do and shrinks its
-// font, when it must, so that its whole caption fits its box.
+// A label that wraps at words like the design's labels do and narrows or
+// shrinks its font, when it must, so that its whole caption fits its box.
+// The design puts labels edge to edge, and a box may overlap its neighbour's
+// by a pixel: the text keeps clear of the edge it runs towards, so that
+// "число" never touches the day beside it.
 class FittedLabel final : public QLabel {
 public:
     FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), font_(ToQFont(design.font)) {
@@ -226,6 +212,11 @@ public:
         setAutoFillBackground(true);
         setMargin(0);
         setIndent(0);
+        switch (design.alignment) {
+            case Alignment::Left: setContentsMargins(0, 0, kGap, 0); break;
+            case Alignment::Centre: setContentsMargins(kGap / 2, 0, kGap / 2, 0); break;
+            case Alignment::Right: setContentsMargins(kGap, 0, 0, 0); break;
+        }
     }
 
     void ShowText(const QString& text) {
@@ -235,8 +226,11 @@ public:
     }
 
 private:
-    void Fit() { setFont(FittedFont(font_, rect(), Qt::TextWordWrap | static_cast<int>(alignment()), text())); }
+    void Fit() {
+        setFont(FittedFont(font_, contentsRect(), Qt::TextWordWrap | static_cast<int>(alignment()), text()));
+    }
 
+    static constexpr int kGap = 2;
     QFont font_;
 };
 
