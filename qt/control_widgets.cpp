@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 #include <qdrawutil.h>
 
 #include "qt/fitted_font.h"
@@ -277,7 +276,7 @@ private:
 class ClickablePicture final : public QLabel {
 public:
     ClickablePicture(const ControlDesign& design, QWidget* parent, ClickHandler onClick)
-        : QLabel(parent), source_(PictureSource(design.picture)), stretch_(design.stretch), onClick_(std::move(onClick)) {
+        : QLabel(parent), picture_(design.picture), stretch_(design.stretch), onClick_(std::move(onClick)) {
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
@@ -321,13 +320,13 @@ protected:
 private:
     void Render() {
         const qreal ratio = devicePixelRatioF();
-        const QSize size = stretch_ ? this->size() : source_.defaultSize();
+        const QSize size = stretch_ ? this->size() : PictureSize(picture_);
         const QPixmap& shown = pixmap();
         if (!shown.isNull() && shown.devicePixelRatio() == ratio && shown.size() == size * ratio) return;
-        setPixmap(RenderPicture(source_, size, ratio));
+        setPixmap(DrawnPicture(picture_, size, ratio));
     }
 
-    QSvgRenderer source_;
+    const char* picture_;
     bool stretch_;
     ClickHandler onClick_;
 };
