@@ -1,5 +1,7 @@
 #include "qt/fitted_font.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QHash>
 
@@ -14,21 +16,58 @@ constexpr int kSmallestPixels = 6;
 // are let go rather than kept for ever.
 constexpr qsizetype kMostKept = 4096;
 
-bool FitsBox(const QFont& font, const QSize& box, int flags, const QString& text) {
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
+// The room the text takes. A label's text hangs from the top of its box, and
+// a box may be a pixel or two lower than the line: what must fit below the
+// last baseline is the letters' own depth ("325" has none, "р" some), not
+// the whole descent of the face.
+QSize Needed(const QFont& font, const QSize& box, int flags, const QString& text) {
+    const QFontMetrics metrics(font);
+    QSize needed = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text).size();
+    if ((flags & Qt::AlignTop) != 0 && needed.height() > box.height()) {
+        const int depth = std::max(0, metrics.tightBoundingRect(text).bottom() + 1);
+        needed.setHeight(needed.height() - std::max(0, metrics.descent() - depth));
+    }
+    return needed;
+}
+
+bool Fits(const QSize& needed, const QSize& box) {
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
-// Each size tried loads a font engine, so the sizes are halved, not stepped.
-QFont Shrunk(const QFont& face, const QSize& box, int flags, const QString& text) {
+bool FitsBox(const QFont& font, const QSize& box, int flags, const QString& text) {
+    return Fits(Needed(font, box, flags, text), box);
+}
+
+// Text grows with its font nearly in proportion, so the size that fits is
+// guessed from what the design's size needs: each size tried loads a font
+// engine, the costliest part of drawing a window.
+int GuessedPixels(int pixels, const QSize& needed, const QSize& box) {
+    double scale = 1.0;
+    if (needed.width() > box.width()) scale = std::min(scale, double(box.width()) / needed.width());
+    if (needed.height() > box.height()) scale = std::min(scale, double(box.height()) / needed.height());
+    return std::clamp(static_cast<int>(pixels * scale), kSmallestPixels, std::max(kSmallestPixels, pixels - 1));
+}
+
+// The largest size below the face's own that fits, the guess tried first and
+// then the sizes next to it; the smallest size when none fits.
+QFont Shrunk(const QFont& face, const QSize& needed, const QSize& box, int flags, const QString& text) {
     QFont font = face;
     if (face.pixelSize() <= kSmallestPixels) return font;
+    auto fitsAt = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return FitsBox(font, box, flags, text);
+    };
+    const int guess = GuessedPixels(face.pixelSize(), needed, box);
     int fits = kSmallestPixels;
     int tooLarge = face.pixelSize();
-    while (tooLarge - fits > 1) {
-        const int pixels = (fits + tooLarge) / 2;
-        font.setPixelSize(pixels);
-        if (FitsBox(font, box, flags, text)) {
+    if (fitsAt(guess)) {
+        fits = guess;
+    } else {
+        tooLarge = guess;
+    }
+    for (bool next = true; tooLarge - fits > 1; next = false) {
+        const int pixels = next ? fits + 1 : (fits + tooLarge) / 2;
+        if (fitsAt(pixels)) {
             fits = pixels;
         } else {
             tooLarge = pixels;
@@ -38,17 +77,14 @@ QFont Shrunk(const QFont& face, const QSize& box, int flags, const QString& text
     return font;
 }
 
-// A box too low for the design's line height gains nothing from a narrower
-// face, so the face that fits at the larger size is kept, the design's own
-// when both fit alike.
+// The narrower face serves only at the design's size: shrunk, it would set
+// a label's letters apart from its neighbours' for a pixel at most.
 QFont Fit(const QFont& design, const QSize& box, int flags, const QString& text) {
-    if (FitsBox(design, box, flags, text)) return design;
+    const QSize needed = Needed(design, box, flags, text);
+    if (Fits(needed, box)) return design;
     const QFont narrow = NarrowFace(design);
-    if (narrow.family() == design.family()) return Shrunk(design, box, flags, text);
-    if (FitsBox(narrow, box, flags, text)) return narrow;
-    const QFont shrunk = Shrunk(design, box, flags, text);
-    const QFont shrunkNarrow = Shrunk(narrow, box, flags, text);
-    return shrunkNarrow.pixelSize() > shrunk.pixelSize() ? shrunkNarrow : shrunk;
+    if (narrow.family() != design.family() && FitsBox(narrow, box, flags, text)) return narrow;
+    return Shrunk(design, needed, box, flags, text);
 }
 
 }  // namespace
