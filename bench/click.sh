@@ -12,11 +12,13 @@
 # opened, closed and opened again (each window is built afresh). At the end
 # every one of those windows is open and the peak memory (VmHWM) is read.
 # One warm-up run is dropped. The benchmark only reports; it never fails.
+# Needs Xvfb, and libxdamage-dev and libxtst-dev to build click_timer.
 set -euo pipefail
 
 BUILD_DIR=${1:-build-bench}
 RUNS=${2:-11}
-GAME_BIN="$BUILD_DIR/qt/varnaga"
+# GAME=path/to/varnaga times another build of the game (an older one, say).
+GAME_BIN=${GAME:-$BUILD_DIR/qt/varnaga}
 HAND_BIN="$BUILD_DIR/bench/hand_written"
 TIMER_BIN="$BUILD_DIR/bench/click_timer"
 

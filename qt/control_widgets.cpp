@@ -199,23 +199,19 @@ private:
 
 // A label that wraps at words like the design's labels do and narrows or
 // shrinks its font, when it must, so that its whole caption fits its box.
-// The design puts labels edge to edge, and a box may overlap its neighbour's
-// by a pixel: the text keeps clear of the edge it runs towards, so that
-// "число" never touches the day beside it.
+// The design puts labels edge to edge, a box overlapping its neighbour's by a
+// pixel at times: the text keeps a pixel clear of each edge it grows towards,
+// so that "число" never touches the day beside it, nor "100" its "%".
 class FittedLabel final : public QLabel {
 public:
     FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), font_(ToQFont(design.font)) {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
-        setAlignment(HorizontalAlignment(design.alignment) | Qt::AlignTop);
+        setAlignment(Alignment(design));
         setAutoFillBackground(true);
         setMargin(0);
         setIndent(0);
-        switch (design.alignment) {
-            case Alignment::Left: setContentsMargins(0, 0, kGap, 0); break;
-            case Alignment::Centre: setContentsMargins(kGap / 2, 0, kGap / 2, 0); break;
-            case Alignment::Right: setContentsMargins(kGap, 0, 0, 0); break;
-        }
+        setContentsMargins(Margins(design.alignment));
     }
 
     void ShowText(const QString& text) {
@@ -224,12 +220,29 @@ public:
         Fit();
     }
 
-private:
-    void Fit() {
-        setFont(FittedFont(font_, contentsRect(), Qt::TextWordWrap | static_cast<int>(alignment()), text()));
+    // The fit a label of this design makes of its caption, made in advance.
+    static void Prepare(const ControlDesign& design) {
+        const QRect room = QRect(QPoint(0, 0), PixelBox(design).size()) - Margins(design.alignment);
+        FittedFont(ToQFont(design.font), room, Flags(Alignment(design)), QString::fromUtf8(design.caption));
     }
 
-    static constexpr int kGap = 2;
+private:
+    static QMargins Margins(varnaga::Alignment alignment) {
+        switch (alignment) {
+            case varnaga::Alignment::Left: return {0, 0, kGap, 0};
+            case varnaga::Alignment::Centre: return {kGap, 0, kGap, 0};
+            case varnaga::Alignment::Right: return {kGap, 0, 0, 0};
+        }
+        return {};
+    }
+    static int Flags(Qt::Alignment alignment) { return Qt::TextWordWrap | static_cast<int>(alignment); }
+    static Qt::Alignment Alignment(const ControlDesign& design) {
+        return HorizontalAlignment(design.alignment) | Qt::AlignTop;
+    }
+
+    void Fit() { setFont(FittedFont(font_, contentsRect(), Flags(alignment()), text())); }
+
+    static constexpr int kGap = 1;
     QFont font_;
 };
 
@@ -450,6 +463,27 @@ QWidget* CreateControlWidget(const ControlDesign& design, QWidget* parent, Click
     widget->setFont(ToQFont(design.font));
     if (design.pointer == PointerShape::Cross) widget->setCursor(Qt::CrossCursor);
     return widget;
+}
+
+void PrepareControl(const ControlDesign& design, qreal ratio) {
+    switch (design.kind) {
+        case ControlKind::Label:
+            if (!design.StoresOnly()) FittedLabel::Prepare(design);
+            break;
+        case ControlKind::Picture:
+            DrawnPicture(design.picture, design.stretch ? PixelBox(design).size() : PictureSize(design.picture), ratio);
+            break;
+        case ControlKind::CommandButton:
+        case ControlKind::TextBox:
+        case ControlKind::OptionButton:
+        case ControlKind::Frame:
+            // A font's engine is loaded for each script it is asked to draw.
+            QFontMetrics(ToQFont(design.font)).horizontalAdvance(QStringLiteral("Жу"));
+            break;
+        case ControlKind::MenuItem:
+        case ControlKind::Line:
+        case ControlKind::RoundedRectangle: break;
+    }
 }
 
 void ShowControl(QWidget* widget, const Control& control) {
