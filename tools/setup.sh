@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool
+    libxdamage-dev libxtst-dev
     desktop-file-utils appstream lintian dpkg-dev file
 )
 
