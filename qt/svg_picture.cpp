@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -39,8 +38,10 @@ QPixmap RenderPicture(QSvgRenderer& source, QSize size, qreal ratio) {
 
 namespace {
 
+// A source is read again for a drawing at a new size, which is rare: its
+// parsed document is not worth its memory for the whole run.
 struct KeptPicture {
-    std::unique_ptr<QSvgRenderer> source;
+    QSize size;
     std::map<std::tuple<int, int, qreal>, QPixmap> drawn;
 };
 
@@ -48,19 +49,22 @@ KeptPicture& Kept(const char* name) {
     static std::map<std::string, KeptPicture, std::less<>> kept;
     auto found = kept.find(std::string_view(name));
     if (found == kept.end()) {
-        found = kept.emplace(name, KeptPicture{std::make_unique<QSvgRenderer>(PictureSource(name)), {}}).first;
+        found = kept.emplace(name, KeptPicture{QSvgRenderer(PictureSource(name)).defaultSize(), {}}).first;
     }
     return found->second;
 }
 
 }  // namespace
 
-QSize PictureSize(const char* name) { return Kept(name).source->defaultSize(); }
+QSize PictureSize(const char* name) { return Kept(name).size; }
 
 QPixmap DrawnPicture(const char* name, QSize size, qreal ratio) {
     KeptPicture& picture = Kept(name);
     auto [found, fresh] = picture.drawn.try_emplace({size.width(), size.height(), ratio});
-    if (fresh) found->second = RenderPicture(*picture.source, size, ratio);
+    if (fresh) {
+        QSvgRenderer source(PictureSource(name));
+        found->second = RenderPicture(source, size, ratio);
+    }
     return found->second;
 }
 

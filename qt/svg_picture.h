@@ -20,9 +20,9 @@ QString PictureSource(const char* name);
 // sharp at any scale.
 QPixmap RenderPicture(QSvgRenderer& source, QSize size, qreal ratio);
 
-// The named picture drawn as RenderPicture draws it. Each source is read
-// once and each drawing kept for the whole run, so that a window built again
-// on its next opening draws nothing anew. `PictureSize` is its own size.
+// The named picture drawn as RenderPicture draws it. Each drawing is kept
+// for the whole run, so that a window built again on its next opening draws
+// nothing anew. `PictureSize` is its own size.
 QSize PictureSize(const char* name);
 QPixmap DrawnPicture(const char* name, QSize size, qreal ratio);
 
