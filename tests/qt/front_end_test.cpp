@@ -95,17 +95,19 @@ TEST_F(FrontEndTest, EveryWindowIsDrawnFromItsModel) {
 }
 
 // Where the label's letters fall when its text is drawn as the label draws
-// it but with nothing cut off, in the label's coordinates.
+// it, for its screen, but with nothing cut off; in the label's coordinates.
 QRect UnclippedInk(const QLabel* label) {
     constexpr int kSpare = 40;
-    QImage image(label->size() + QSize(2 * kSpare, 2 * kSpare), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image((label->size() + QSize(2 * kSpare, 2 * kSpare)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setFont(label->font());
         painter.setPen(Qt::black);
         const QRect room = label->contentsRect().translated(kSpare, kSpare);
-        painter.drawText(QRect(room.topLeft(), QSize(room.width(), image.height())),
+        painter.drawText(QRect(room.topLeft(), QSize(room.width(), label->height() + kSpare)),
                          Qt::TextWordWrap | static_cast<int>(label->alignment()), label->text());
     }
     QRect ink;
@@ -114,18 +116,22 @@ QRect UnclippedInk(const QLabel* label) {
             if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
         }
     }
-    return ink.translated(-kSpare, -kSpare);
+    const QRectF logical(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio);
+    return logical.toAlignedRect().translated(-kSpare, -kSpare);
 }
 
 // Every letter of every label is drawn inside its box: none runs past its
-// side or is cut off at its foot.
+// side or is cut off at its foot. A pixel of smoothing may fall just outside
+// the letters' boxes.
 TEST_F(FrontEndTest, EveryCaptionFitsItsBox) {
     for (Window* window : game.Engine().windows.All()) {
         QWidget* view = Show(*window);
         for (QLabel* label : view->findChildren<QLabel*>()) {
             if (label->textFormat() != Qt::PlainText || label->text().isEmpty()) continue;
             const QRect ink = UnclippedInk(label);
-            EXPECT_TRUE(label->rect().contains(ink)) << window->Name() << "." << label->objectName().toStdString();
+            EXPECT_TRUE(label->rect().adjusted(-1, -1, 1, 1).contains(ink))
+                << window->Name() << "." << label->objectName().toStdString() << " drawn at " << ink.x() << "," << ink.y()
+                << " " << ink.width() << "x" << ink.height() << " in " << label->width() << "x" << label->height();
         }
     }
 }
