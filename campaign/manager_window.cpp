@@ -48,7 +48,9 @@ constexpr std::array kControls{
     ControlDesign{.name = "Label20", .kind = Label, .caption = "Заплатить за легализацию оружия $500 (в месяц)", .left = 240,
                   .top = 2280, .width = 2535, .height = 495, .font = {.points = 8.25, .bold = true, .underline = true},
                   .fore = kMagenta, .alignment = Alignment::Centre},
-    ControlDesign{.name = "Command1", .kind = CommandButton, .caption = "Yes", .left = 240, .top = 3000, .width = 2535, .height = 615},
+    // "Yes" answers the line above it.
+    ControlDesign{.name = "Command1", .kind = CommandButton, .caption = "Yes", .left = 240, .top = 3000, .width = 2535, .height = 615,
+                  .captionedBy = "Label20"},
     ControlDesign{.name = "Command7", .kind = CommandButton, .caption = "Перестать", .left = 240, .top = 3840, .width = 2535,
                   .height = 615},
     CampaignButton(kCampaignActions[0], 480),

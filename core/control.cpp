@@ -19,6 +19,7 @@ void Control::Changed() {
 }
 
 void Control::SetText(std::string_view text) {
+    ++writes_;
     if (text_ == text) return;
     text_.assign(text);
     Changed();

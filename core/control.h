@@ -80,12 +80,16 @@ struct ControlDesign {
     // "Деньги:", names the money beside it).
     const char* spoken = nullptr;
     const char* captionedBy = nullptr;
+    // Drawn only to look at (the pointer to the flag, the emblem): a screen
+    // reader passes over it.
+    bool decoration = false;
 
     int Right() const { return left + width; }
     int Bottom() const { return top + height; }
     // A label that starts hidden and disabled only stores a figure; the
     // player never sees it, and its place may lie outside the window.
     bool StoresOnly() const { return kind == ControlKind::Label && !visible && !enabled; }
+    bool Decorates() const { return decoration || kind == ControlKind::Line || kind == ControlKind::RoundedRectangle; }
 };
 
 class Control;
@@ -113,6 +117,8 @@ public:
     bool Checked() const { return checked_; }
     Rgb Fore() const { return fore_; }
     Rgb Back() const { return back_; }
+    // How many times a rule has written the text, the same text again included.
+    unsigned long Writes() const { return writes_; }
 
     void SetText(std::string_view text);
     void SetVisible(bool visible);
@@ -134,6 +140,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool checked_ = false;
+    unsigned long writes_ = 0;
     Rgb fore_;
     Rgb back_;
     ControlObserver* observer_ = nullptr;

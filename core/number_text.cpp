@@ -4,7 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
+
+#include "core/decimal_conversion.h"
 
 namespace varnaga {
 
@@ -70,18 +74,13 @@ constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4, 
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Gathers the longest leading decimal number. Up to 15 significant digits
-// and a small exponent are computed exactly here (both factors are exact
+// and a small exponent are computed here at once (both factors are exact
 // doubles, so one multiplication or division rounds correctly); anything
-// longer goes to from_chars. Digits beyond the buffer are counted into the
-// exponent, so a very long text still reads as its value.
+// longer takes the exact conversion. Digits beyond the first 40 are counted
+// into the exponent, so a very long text still reads as its value.
 class DecimalCollector {
 public:
-    void Sign(char c) {
-        if (c == '-') {
-            negative_ = true;
-            Put(c);
-        }
-    }
+    void Sign(char c) { negative_ = c == '-'; }
     void MantissaDigit(char c, bool afterPoint) {
         hasDigit_ = true;
         if (c == '0' && significant_ == 0) {
@@ -109,28 +108,15 @@ public:
                                : value / kExactPowersOfTen[static_cast<std::size_t>(-total)];
             return negative_ ? -value : value;
         }
-        return ValueFromText(total);
+        const double value = NearestDouble(std::string_view(digits_.data(), significant_), total);
+        return negative_ ? -value : value;
     }
 
 private:
     static constexpr std::size_t kMaxSignificant = 40;
-    void Put(char c) { buffer_[length_++] = c; }
+    void Put(char c) { digits_[significant_] = c; }
 
-    double ValueFromText(std::int64_t total) {
-        Put('e');
-        auto [end, ec] = std::to_chars(buffer_.data() + length_, buffer_.data() + buffer_.size(), total);
-        (void)ec;
-        double value = 0;
-        auto result = std::from_chars(buffer_.data(), end, value);
-        if (result.ec == std::errc::result_out_of_range) {
-            if (total < 0) return negative_ ? -0.0 : 0.0;
-            return negative_ ? -kLargest : kLargest;
-        }
-        return value;
-    }
-
-    std::array<char, 80> buffer_{};
-    std::size_t length_ = 0;
+    std::array<char, kMaxSignificant> digits_{};
     std::size_t significant_ = 0;
     std::uint64_t mantissa_ = 0;
     std::int64_t exponentShift_ = 0;
@@ -217,7 +203,7 @@ double NumberFromText(std::string_view text) { return Read(text).value; }
 
 std::optional<double> TypedNumber(std::string_view text) {
     const Reading reading = Read(text);
-    if (!reading.whole || !(std::fabs(reading.value) < kPlainDigitsLimit)) return std::nullopt;
+    if (!reading.whole) return std::nullopt;
     return reading.value;
 }
 
@@ -231,55 +217,52 @@ std::string WholeText(double value) {
     return std::string(buffer.data(), end);
 }
 
-// The exponent of the game's figures is spelt with a capital: "1E+15".
-std::string WithCapitalExponent(const char* begin, const char* end) {
-    std::string text(begin, end);
-    for (char& c : text) {
-        if (c == 'e') c = 'E';
-    }
-    return text;
+// The exponent of the game's figures is spelt with a capital and at least
+// two digits: "1E+15", "1.7976931348623157E+308".
+std::string ExponentText(int exponent) {
+    const int magnitude = std::abs(exponent);
+    return std::string(exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
 }
 
-// "%.15g" without the locale.
+std::string ScientificText(bool negative, const DecimalDigits& number) {
+    std::string text = negative ? "-" : "";
+    text += number.digits.front();
+    if (number.digits.size() > 1) text += "." + number.digits.substr(1);
+    return text + ExponentText(number.exponent);
+}
+
+std::string WithoutTrailingZeros(std::string digits) {
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+// "%.15g" without the locale, for magnitudes from 1 up: the point after the
+// whole digits, or an exponent once rounding reaches 1E15.
 std::string SignificantText(double value) {
-    std::array<char, 40> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, 15);
-    (void)ec;
-    return WithCapitalExponent(buffer.data(), end);
+    DecimalDigits number = RoundedDigits(std::fabs(value), 15);
+    number.digits = WithoutTrailingZeros(number.digits);
+    if (number.exponent >= 15) return ScientificText(value < 0, number);
+    const std::size_t wholeDigits = static_cast<std::size_t>(number.exponent) + 1;
+    if (number.digits.size() < wholeDigits) number.digits.resize(wholeDigits, '0');
+    std::string text = value < 0 ? "-" : "";
+    text += number.digits.substr(0, wholeDigits);
+    if (number.digits.size() > wholeDigits) text += "." + number.digits.substr(wholeDigits);
+    return text;
 }
 
 // 1E15 and above: the fewest digits that read back as exactly this value,
 // "1.999999999999998E+15", so the sum of two large hires stays exact.
-std::string HugeText(double value) {
-    std::array<char, 40> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
-    (void)ec;
-    return WithCapitalExponent(buffer.data(), end);
-}
+std::string HugeText(double value) { return ScientificText(value < 0, ShortestDigits(std::fabs(value))); }
 
-// A fraction below 1 in plain digits, "0.00000762939453125": the 15
-// significant digits of its scientific form, moved behind "0." and zeros.
+// A fraction below 1 in plain digits, "0.00000762939453125": its 15
+// significant digits behind "0." and zeros.
 std::string SmallFractionText(double value) {
-    std::array<char, 40> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::scientific, 14);
-    (void)ec;
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t marker = scientific.find('e');
-    int exponent = 0;
-    std::from_chars(scientific.data() + marker + 1 + (scientific[marker + 1] == '+'), end, exponent);
+    const DecimalDigits number = RoundedDigits(std::fabs(value), 15);
     // Rounding to 15 digits can carry a value such as 0.9999999999999999 up to 1.
-    if (exponent >= 0) return SignificantText(value);
-
-    std::string digits;
-    for (char c : scientific.substr(0, marker)) {
-        if (IsDigit(c)) digits += c;
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    if (number.exponent >= 0) return SignificantText(value);
     std::string text = value < 0 ? "-0." : "0.";
-    text.append(static_cast<std::size_t>(-exponent - 1), '0');
-    return text + digits;
+    text.append(static_cast<std::size_t>(-number.exponent - 1), '0');
+    return text + WithoutTrailingZeros(number.digits);
 }
 
 }  // namespace

@@ -18,9 +18,8 @@ double NumberFromText(std::string_view text);
 
 // A number the player typed, as the rules that take one see it: the value
 // when the whole text (blanks aside) is one number as NumberFromText reads
-// it, with at least one digit and nothing after it. Magnitudes of 1E15 and
-// more are refused too: beyond them a double no longer holds every whole
-// number, and the figures they would make could not be shown in plain digits.
+// it, with at least one digit and nothing after it, of any size: a reading
+// beyond the largest double is the largest double, as NumberFromText gives.
 std::optional<double> TypedNumber(std::string_view text);
 
 // Shortest text that reads back: whole values as plain digits, fractions with

@@ -3,24 +3,36 @@
 namespace varnaga {
 
 Game::Game(Services services, const WindowDesigns& designs)
-    : windows(designs),
+    : boxes_(services.messages),
+      windows(designs),
       state(windows.Main(), windows.Manager(), windows.Name()),
       dice(services.dice),
-      messages(services.messages),
+      messages(boxes_),
       frontEnd(services.frontEnd) {}
 
 void Game::Start() { windows.Main().Touch(); }
 
+void Game::HeldBoxes::Show(const Message& message) {
+    // Down again however Show returns.
+    struct Up {
+        int& showing;
+        ~Up() { --showing; }
+    };
+    ++showing_;
+    const Up up{showing_};
+    shown_.Show(message);
+}
+
 void Game::Click(Window& window, std::size_t control) {
-    if (!ended_) window.Click(control);
+    if (TakesEvents()) window.Click(control);
 }
 
 void Game::Type(Window& window, std::size_t control, std::string_view text) {
-    if (!ended_) window.Type(control, text);
+    if (TakesEvents()) window.Type(control, text);
 }
 
 void Game::Close(Window& window) {
-    if (ended_) return;
+    if (!TakesEvents()) return;
     window.Close();
     if (ClosingEndsTheProgram(window)) EndProgram();
 }

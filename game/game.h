@@ -18,8 +18,10 @@ struct Services {
 
 // A game: its windows, the record over them, the services the rules use, and
 // the entry points through which a front end hands it the player's events.
-// The windows' rules are bound from above (see whole_game/). After the game
-// has ended it takes no more events.
+// The windows' rules are bound from above (see whole_game/). While a message
+// box is up, and after the game has ended, it takes no events at all: a box
+// holds the whole game until the player closes it, whatever the front end
+// lets through (an assistive technology pressing a button behind the box).
 class Game {
 public:
     Game(Services services, const WindowDesigns& designs);
@@ -28,6 +30,9 @@ public:
 
     // Loads the main window, whose load rule is the start-up.
     void Start();
+
+    // Whether the player's events reach the rules now.
+    bool TakesEvents() const { return !ended_ && !boxes_.Showing(); }
 
     void Click(Window& window, std::size_t control);
     void Type(Window& window, std::size_t control, std::string_view text);
@@ -40,6 +45,23 @@ public:
     void EndGame(const Message& message);
     bool Ended() const { return ended_; }
 
+private:
+    // The boxes the rules show: the front end's own, known to be up while
+    // its Show waits for the player.
+    class HeldBoxes final : public MessageBoxes {
+    public:
+        explicit HeldBoxes(MessageBoxes& shown) : shown_(shown) {}
+        void Show(const Message& message) override;
+        bool Showing() const { return showing_ > 0; }
+
+    private:
+        MessageBoxes& shown_;
+        int showing_ = 0;
+    };
+
+    HeldBoxes boxes_;
+
+public:
     Windows windows;
     GameState state;
     Dice& dice;

@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+#include "qt/caption_breaks.h"
 #include "qt/fitted_font.h"
 #include "qt/fonts.h"
 #include "qt/svg_picture.h"
@@ -56,7 +57,7 @@ bool FitsOneLine(const QFont& font, const QRect& box, const QString& text) {
 // the widget's own, so that what it measures is what it shows.
 QFont CaptionFont(const QFont& design, const QRect& box, Qt::Alignment alignment, const QString& text) {
     if (FitsOneLine(design, box, text)) return design;
-    return FittedFont(design, box, WrapFlags(alignment), text);
+    return FittedFont(design, box, WrapFlags(alignment), PricesKeptWhole(text));
 }
 
 // The style draws one line only, so a broken caption is drawn here, in the
@@ -64,7 +65,7 @@ QFont CaptionFont(const QFont& design, const QRect& box, Qt::Alignment alignment
 void DrawWrappedCaption(QWidget* widget, QPainter& painter, const QRect& box, Qt::Alignment alignment,
                         QPalette::ColorRole role) {
     widget->style()->drawItemText(&painter, box, WrapFlags(alignment), widget->palette(), widget->isEnabled(),
-                                  static_cast<QAbstractButton*>(widget)->text(), role);
+                                  PricesKeptWhole(static_cast<QAbstractButton*>(widget)->text()), role);
 }
 
 class OptionButton final : public QRadioButton {
@@ -226,6 +227,16 @@ public:
         FittedFont(ToQFont(design.font), room, Flags(Alignment(design)), QString::fromUtf8(design.caption));
     }
 
+protected:
+    // A figure is a stop of the Tab key: a dotted frame shows where it is.
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
 private:
     static QMargins Margins(varnaga::Alignment alignment) {
         switch (alignment) {
@@ -359,6 +370,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLineEdit::mouseReleaseEvent(event);
         if (Clicked(event, this) && onClick_) onClick_();
+    }
+    // Reached by Tab, the box keeps its text unselected, the cursor at its
+    // end: a screen reader says what it holds, not that it was selected.
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (hasSelectedText() && selectedText() == text()) {
+            deselect();
+            end(false);
+        }
     }
 
 private:

@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPalette>
 
+#include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/game_style.h"
 #include "qt/text.h"
 #include "qt/help_window.h"
+#include "qt/message_box_view.h"
+#include "qt/spoken_changes.h"
 #include "qt/svg_picture.h"
 #include "qt/window_view.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -49,40 +53,6 @@ QIcon GameIcon() {
     return PictureIcon("icon_32", {48, 64}, {{16, ":/pictures/icon_16.png"}, {32, ":/pictures/icon_32.png"}});
 }
 
-QMessageBox::Icon ToQIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::None: return QMessageBox::NoIcon;
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-    }
-    return QMessageBox::NoIcon;
-}
-
-// A box names the stake as the player typed it, and a paste can make that a
-// megabyte: laid out whole, the box would take seconds and outgrow the
-// screen. Past a few screenfuls of characters it shows the beginning and "…",
-// and a run of characters too long for a line may break anywhere (at an
-// invisible zero-width space), as no word of the game's own is that long.
-QString BoxText(const std::string& text) {
-    constexpr qsizetype kLongest = 1000;
-    constexpr qsizetype kLongestRun = 40;
-    QString whole = ToQString(text);
-    const bool cut = whole.size() > kLongest;
-    if (cut) whole.truncate(kLongest);
-    QString shown;
-    qsizetype run = 0;
-    for (QChar c : whole) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestRun) {
-            shown += QChar(0x200B);
-            run = 1;
-        }
-        shown += c;
-    }
-    if (cut) shown += QChar(0x2026);
-    return shown;
-}
-
 }  // namespace
 
 void ConfigureApplication(QApplication& app) {
@@ -98,19 +68,22 @@ void ConfigureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     app.setFont(InterfaceFont());
+    InstallAccessibleRoles();
 }
 
 // Watches one window and makes its view the first time it goes on screen.
 class QtGame::Slot final : public WindowObserver {
 public:
-    Slot(Game& game, Window& window) : game_(game), window_(window) { window_.SetObserver(this); }
+    Slot(Game& game, Window& window, SpokenChanges& spoken) : game_(game), window_(window), spoken_(spoken) {
+        window_.SetObserver(this);
+    }
     ~Slot() override { window_.SetObserver(nullptr); }
 
     WindowView* View() const { return view_.get(); }
 
     void WindowStateChanged(const Window& window) override {
         if (!view_ && window.State() == WindowState::Shown) {
-            view_ = std::make_unique<WindowView>(game_, window_);
+            view_ = std::make_unique<WindowView>(game_, window_, spoken_);
             view_->Sync();
             return;
         }
@@ -136,6 +109,7 @@ public:
 private:
     Game& game_;
     Window& window_;
+    SpokenChanges& spoken_;
     std::unique_ptr<WindowView> view_;
 };
 
@@ -144,7 +118,8 @@ QtGame::QtGame(ProgramEnd endProgram, std::unique_ptr<Clock> clock)
       clock_(std::move(clock)),
       dice_(*clock_),
       game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
-    for (Window* window : game_.windows.All()) slots_.push_back(std::make_unique<Slot>(game_, *window));
+    spoken_ = std::make_unique<SpokenChanges>(game_.windows);
+    for (Window* window : game_.windows.All()) slots_.push_back(std::make_unique<Slot>(game_, *window, *spoken_));
 }
 
 QtGame::~QtGame() = default;
@@ -167,12 +142,14 @@ QWidget* QtGame::BoxOwner() {
 }
 
 void QtGame::Show(const Message& message) {
-    QMessageBox box(ToQIcon(message.icon), ToQString(message.title), BoxText(message.text), QMessageBox::Ok,
-                    BoxOwner());
-    box.setTextFormat(Qt::PlainText);
-    box.setFont(InterfaceFont());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    MessageBoxView box(message, BoxOwner());
+    // A screen reader reads the box's text from its description, which is
+    // there from the start: the label may not be, when the box opens.
+    box.setAccessibleDescription(box.text());
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        SetAccessibleRole(label, AccessibleRole::Silent);
+    }
+    box.Run();
 }
 
 void QtGame::LeaveEventLoop() { QCoreApplication::exit(0); }
@@ -184,9 +161,7 @@ void QtGame::EndProgram() {
 
 void QtGame::OpenHelp() {
     if (!help_) help_ = std::make_unique<HelpWindow>();
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    BringToFront(help_.get());
 }
 
 }  // namespace varnaga::qt

@@ -18,6 +18,7 @@ class QWidget;
 namespace varnaga::qt {
 
 class HelpWindow;
+class SpokenChanges;
 class WindowView;
 
 // The look every window shares: a fixed light palette (the design's colours
@@ -43,6 +44,8 @@ public:
     // The window's view, or none while it has never been on screen.
     WindowView* ViewOf(const Window& window);
     HelpWindow* Help() { return help_.get(); }
+    // What the player's last event changed, as a screen reader was told it.
+    const SpokenChanges& Spoken() const { return *spoken_; }
 
 private:
     class Slot;
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<Clock> clock_;
     RandomDice dice_;
     WholeGame game_;
+    std::unique_ptr<SpokenChanges> spoken_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::unique_ptr<HelpWindow> help_;
 };

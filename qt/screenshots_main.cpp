@@ -68,12 +68,23 @@ int main(int argc, char** argv) {
     engine.frontEnd.OpenHelp();
     Save(game.Help(), folder, "Help");
 
-    // The game's own box, drawn while it waits for its answer.
-    QTimer::singleShot(0, [&folder] {
-        QWidget* box = QApplication::activeModalWidget();
-        Save(box, folder, "MessageBox");
-        box->close();
-    });
-    engine.messages.Show({.text = "ВЫ ВЫЙГРАЛИ ВЫБОРЫ В ДЕПУТАТЫ!", .icon = MessageIcon::Information});
+    // The game's own boxes, each drawn while it waits for its answer: with an
+    // icon, narrow ones without, another title, and a win naming a stake of
+    // a hundred lines.
+    const std::pair<const char*, Message> boxes[] = {
+        {"MessageBox", {.text = "ВЫ ВЫЙГРАЛИ ВЫБОРЫ В ДЕПУТАТЫ!", .icon = MessageIcon::Information}},
+        {"MessageBox-Narrow", {.text = "!!Зайгрался!!"}},
+        {"MessageBox-Win", {.text = "Вы выйграли 5 $"}},
+        {"MessageBox-Quantity", {.text = "Введите количество", .title = "Сообщение"}},
+        {"MessageBox-Tall", {.text = "Вы выйграли 5" + std::string(100, '\n') + " $"}},
+    };
+    for (const auto& [name, message] : boxes) {
+        QTimer::singleShot(0, [&folder, name = QString::fromUtf8(name)] {
+            QWidget* box = QApplication::activeModalWidget();
+            Save(box, folder, name);
+            box->close();
+        });
+        engine.messages.Show(message);
+    }
     return 0;
 }

@@ -10,10 +10,14 @@
 #include <QVBoxLayout>
 
 #include "core/spoken_name.h"
+#include "game/announcement.h"
 #include "game/game.h"
+#include "qt/accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/fonts.h"
+#include "qt/spoken_changes.h"
 #include "qt/text.h"
+#include "qt/window_system.h"
 
 namespace varnaga::qt {
 
@@ -27,6 +31,31 @@ constexpr int kMenuBarHeight = 20;
 bool HasMenu(const WindowDesign& design) {
     return std::any_of(design.controls.begin(), design.controls.end(),
                        [](const ControlDesign& c) { return c.kind == ControlKind::MenuItem; });
+}
+
+// "Деньги:" beside the money: the figure speaks it with its value.
+bool CaptionsAFigure(const Window& window, const ControlDesign& caption) {
+    for (const Control& control : window.Controls()) {
+        const ControlDesign& d = control.Design();
+        if (d.kind == ControlKind::Label && d.captionedBy != nullptr && std::string_view(d.captionedBy) == caption.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A label that shows a figure of the game, named by its caption or a phrase.
+bool IsFigure(const ControlDesign& d) {
+    return d.kind == ControlKind::Label && !d.StoresOnly() && !d.Decorates() && (d.captionedBy != nullptr || d.spoken != nullptr);
+}
+
+// The shortcut written after a tab is drawn by the menu where it draws a
+// shortcut, and a screen reader, which is not told an item's shortcut, reads
+// it with the item's name: "Справка F1".
+QString MenuText(const Control& item) {
+    const QString text = ToQString(item.Text());
+    const char* shortcut = item.Design().shortcut;
+    return shortcut == nullptr ? text : text + QLatin1Char('\t') + QString::fromUtf8(shortcut);
 }
 
 }  // namespace
@@ -62,6 +91,8 @@ public:
     }
     ~ControlBinding() override { control_.SetObserver(nullptr); }
 
+    bool Shows(const Control& control) const { return &control == &control_; }
+
     void ControlChanged(const Control&) override { Show(); }
     void Show() {
         if (widget_ != nullptr) {
@@ -69,7 +100,7 @@ public:
             widget_->setAccessibleName(ToQString(SpokenName(window_, control_)));
         }
         if (action_ != nullptr) {
-            action_->setText(ToQString(control_.Text()));
+            action_->setText(MenuText(control_));
             action_->setVisible(control_.Visible());
             action_->setEnabled(control_.Enabled());
         }
@@ -82,27 +113,33 @@ private:
     QAction* action_ = nullptr;
 };
 
-WindowView::WindowView(Game& game, Window& model) : QWidget(nullptr), game_(game), model_(model) {
+WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
+    : QWidget(nullptr), game_(game), model_(model), spoken_(spoken) {
     const WindowDesign& design = model.Design();
     setObjectName(QString::fromUtf8(design.name));
     setFont(InterfaceFont());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    SetAccessibleRole(this, AccessibleRole::Frame);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A compositor that maximises or tiles a window expects it to take the
+    // size it configures, or ends the program; the design then keeps its
+    // size in the middle of the window.
+    layout->setSizeConstraint(UnderWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (HasMenu(design)) BuildMenus(layout);
 
     auto* content = new QWidget(this);
     content->setObjectName(objectName() + QStringLiteral("Content"));
+    SetAccessibleRole(content, AccessibleRole::Content);
     content->setFixedSize(ContentSize(design));
     content->setAutoFillBackground(true);
     QPalette palette = content->palette();
     palette.setColor(QPalette::Window, QColor(design.back.red, design.back.green, design.back.blue));
     content->setPalette(palette);
-    layout->addWidget(content);
+    layout->addWidget(content, 0, Qt::AlignCenter);
     BuildControls(content);
 }
 
@@ -131,7 +168,7 @@ void WindowView::BuildMenus(QVBoxLayout* layout) {
             action = menu->menuAction();
         } else {
             action = new QAction(this);
-            connect(action, &QAction::triggered, this, [this, i] { game_.Click(model_, i); });
+            connect(action, &QAction::triggered, this, [this, i] { Click(i); });
             if (d.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromUtf8(d.shortcut)));
         }
         action->setObjectName(QString::fromUtf8(d.name));
@@ -160,15 +197,43 @@ void WindowView::BuildControls(QWidget* content) {
             const ControlDesign& d = controls[i].Design();
             if (d.kind == ControlKind::MenuItem || (d.kind == ControlKind::Frame) != (pass == 0)) continue;
             widgets[i] = CreateControlWidget(
-                d, parentOf(d), [this, i] { game_.Click(model_, i); },
-                [this, i](const QString& text) { game_.Type(model_, i, text.toStdString()); });
+                d, parentOf(d), [this, i] { Click(i); }, [this, i](const QString& text) { Typed(i, text); });
         }
     }
+    // The flag first, so that the window opens on it; then the design's order.
+    std::vector<QWidget*> stops;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (widgets[i] == nullptr) continue;
-        // The flag runs the turn: the keyboard reaches it like a button.
-        if (controls[i].Kind() == ControlKind::Picture && model_.Reacts(i)) widgets[i]->setFocusPolicy(Qt::StrongFocus);
+        const ControlDesign& d = controls[i].Design();
+        // The flag runs the turn: the keyboard and a screen reader reach it like a button.
+        const bool flag = d.kind == ControlKind::Picture && model_.Reacts(i);
+        if (flag) {
+            widgets[i]->setFocusPolicy(Qt::StrongFocus);
+            SetAccessibleRole(widgets[i], AccessibleRole::Button);
+        }
+        // Tab stops at every figure, read-only, in the order of the design.
+        if (IsFigure(d)) widgets[i]->setFocusPolicy(Qt::TabFocus);
+        if (d.kind == ControlKind::OptionButton) SetAccessibleRole(widgets[i], AccessibleRole::Option);
+        if (d.kind == ControlKind::Frame) SetAccessibleRole(widgets[i], AccessibleRole::Group);
+        if (d.Decorates() || CaptionsAFigure(model_, d)) SetAccessibleRole(widgets[i], AccessibleRole::Silent);
+        if (flag) {
+            stops.insert(stops.begin(), widgets[i]);
+        } else if (widgets[i]->focusPolicy() != Qt::NoFocus) {
+            stops.push_back(widgets[i]);
+        }
         bindings_.push_back(std::make_unique<ControlBinding>(model_, controls[i], widgets[i]));
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+}
+
+// Typing the game does not take (a box is up) leaves the box as the model holds it.
+void WindowView::Typed(std::size_t control, const QString& text) {
+    if (game_.TakesEvents()) {
+        spoken_.Run([&] { game_.Type(model_, control, text.toStdString()); });
+        return;
+    }
+    for (auto& binding : bindings_) {
+        if (binding->Shows(model_.Controls()[control])) binding->Show();
     }
 }
 
@@ -187,11 +252,15 @@ void WindowView::Detach() {
 
 void WindowView::ShowCaption() { setWindowTitle(LiteralWindowTitle(ToQString(model_.Caption()))); }
 
+void WindowView::Click(std::size_t control) {
+    spoken_.Run([&] { game_.Click(model_, control); });
+}
+
 void WindowView::WindowStateChanged(const Window&) {
     if (model_.State() == WindowState::Shown) {
-        show();
-        raise();
-        activateWindow();
+        // A window with nothing the keyboard can reach tells what it shows as it opens.
+        if (!isVisible() && !HasTabStop(this)) spoken_.SayIn(this, ToQString(WindowSummary(model_)));
+        BringToFront(this);
     } else {
         hide();
     }
@@ -199,24 +268,26 @@ void WindowView::WindowStateChanged(const Window&) {
 
 void WindowView::WindowCaptionChanged(const Window&) { ShowCaption(); }
 
-void WindowView::WindowBroughtToFront(const Window&) {
-    raise();
-    activateWindow();
-}
+void WindowView::WindowBroughtToFront(const Window&) { BringToFront(this); }
 
 // Escape is the close box of a secondary window; it never ends the game.
 void WindowView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !game_.ClosingEndsTheProgram(model_)) {
-        game_.Close(model_);
+        spoken_.Run([&] { game_.Close(model_); });
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
+void WindowView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) spoken_.WindowActivated();
+}
+
 void WindowView::closeEvent(QCloseEvent* event) {
     // The game decides what the close box does; the model's new state hides us.
     event->ignore();
-    game_.Close(model_);
+    spoken_.Run([&] { game_.Close(model_); });
 }
 
 }  // namespace varnaga::qt

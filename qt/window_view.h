@@ -21,9 +21,13 @@ namespace varnaga::qt {
 // the model holds and hands clicks, typing and the close box to the game.
 // The view does not watch its window itself: whoever made it forwards the
 // window's changes, so that views can be made only when first needed.
+class SpokenChanges;
+
 class WindowView final : public QWidget, public WindowObserver {
 public:
-    WindowView(Game& game, Window& model);
+    // Every event the view hands the game goes through `spoken`, which has a
+    // screen reader tell what it changed.
+    WindowView(Game& game, Window& model, SpokenChanges& spoken);
     ~WindowView() override;
 
     const Window& Model() const { return model_; }
@@ -37,6 +41,7 @@ public:
     void WindowBroughtToFront(const Window& window) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -46,9 +51,12 @@ private:
     void BuildMenus(QVBoxLayout* layout);
     void BuildControls(QWidget* content);
     void ShowCaption();
+    void Click(std::size_t control);
+    void Typed(std::size_t control, const QString& text);
 
     Game& game_;
     Window& model_;
+    SpokenChanges& spoken_;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
 };
 

@@ -15,7 +15,7 @@ constexpr Font kSmallPrint = Regular(8.25);
 
 constexpr std::array kControls{
     ControlDesign{.name = "Image1", .kind = Picture, .left = 120, .top = 120, .width = 3210, .height = 2160, .picture = "about_title",
-                  .stretch = true, .spoken = "Заставка игры"},
+                  .stretch = true, .spoken = "Заставка игры", .decoration = true},
     ControlDesign{.name = "Label1", .kind = Label, .caption = "Компьютерная версия фильма", .left = 3600, .top = 240, .width = 2175,
                   .height = 615, .font = Bold(12), .fore = kBlue, .alignment = Alignment::Centre},
     ControlDesign{.name = "Label2", .kind = Label, .caption = "ВАРНАГА", .left = 3480, .top = 1080, .width = 2415, .height = 495,

@@ -35,8 +35,9 @@ constexpr std::array kControls{
     ControlDesign{.name = "Line1", .kind = Line, .left = 4440, .top = 600, .width = 240, .height = -240, .spoken = "Указатель на флаг"},
     ControlDesign{.name = "Line2", .kind = Line, .left = 4440, .top = 600, .width = 240, .height = 0, .spoken = "Указатель на флаг"},
     ControlDesign{.name = "Shape1", .kind = RoundedRectangle, .left = 4680, .top = 120, .width = 1215, .height = 615, .back = kLightGrey, .spoken = "Подсказка у флага"},
+    // The bubble's words are the flag's own name: heard with the flag.
     ControlDesign{.name = "Label4", .kind = Label, .caption = "Следующий день", .left = 4800, .top = 240, .width = 975, .height = 375,
-                  .back = kLightGrey, .alignment = Alignment::Centre},
+                  .back = kLightGrey, .alignment = Alignment::Centre, .decoration = true},
     ControlDesign{.name = "OLE1", .kind = Picture, .left = 6000, .top = 240, .width = 615, .height = 615, .picture = "help_document", .spoken = "Справка по игре"},
     ControlDesign{.name = "Label48", .kind = Label, .caption = "Настроение:", .left = 0, .top = 960, .width = 975, .height = 255,
                   .font = Underlined(8.25)},
@@ -99,7 +100,7 @@ constexpr std::array kControls{
     ControlDesign{.name = "Label60", .kind = Label, .caption = "Легальное оружие", .left = 3720, .top = 4680, .width = 1575, .height = 255,
                   .font = {.family = kSerif, .points = 8.25, .bold = true, .underline = true}, .fore = kGreen, .visible = false},
     ControlDesign{.name = "Image6", .kind = Picture, .left = 5880, .top = 4560, .width = 885, .height = 810, .picture = "emblem",
-                  .stretch = true, .spoken = "Герб"},
+                  .stretch = true, .spoken = "Герб", .decoration = true},
     ControlDesign{.name = "Label15", .kind = Label, .left = 6600, .top = 0, .width = 255, .height = 135, .visible = false, .enabled = false, .spoken = "Уровень автомобиля"},
     ControlDesign{.name = "Label20", .kind = Label, .left = 6960, .top = 120, .width = 255, .height = 135, .visible = false, .enabled = false, .spoken = "Уровень жилья"},
 

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckWriting(read);
 
     if (auto typed = varnaga::TypedNumber(text)) {
-        Require(std::isfinite(*typed) && std::fabs(*typed) < 1e15);
+        Require(std::isfinite(*typed));
         Require(*typed == read);
     }
 

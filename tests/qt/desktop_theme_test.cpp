@@ -145,10 +145,10 @@ TEST_F(DarkDesktopTest, TheHelpPageIsLightWithDarkText) {
     HelpWindow* help = game.Help();
     ASSERT_NE(help, nullptr);
     ExpectNoDarkColour(help, "help");
-    ExpectNoDarkColour(help->viewport(), "help page");
-    ExpectLightBehindDarkText(help->viewport(), QPalette::Base, QPalette::Text, "help page");
+    ExpectNoDarkColour(help->Page()->viewport(), "help page");
+    ExpectLightBehindDarkText(help->Page()->viewport(), QPalette::Base, QPalette::Text, "help page");
     // What is drawn: the page's own light paper under dark letters.
-    const QImage page = help->viewport()->grab().toImage();
+    const QImage page = help->Page()->viewport()->grab().toImage();
     int light = 0;
     int dark = 0;
     for (int y = 0; y < page.height(); ++y) {

@@ -201,6 +201,8 @@ TEST_F(FrontEndTest, TheHelpAndAboutItemsHaveTheirShortcuts) {
     EXPECT_EQ(main->findChild<QAction*>("МенюСправка")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(main->findChild<QAction*>("МенюОпрограмме")->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_TRUE(main->actions().contains(main->findChild<QAction*>("МенюСправка")));
+    // A screen reader reads the key with the item.
+    EXPECT_EQ(main->findChild<QAction*>("МенюСправка")->text(), "&Справка\tF1");
     main->findChild<QAction*>("МенюОпрограмме")->trigger();
     EXPECT_TRUE(TopLevel("Form13")->isVisible());
 }
@@ -212,14 +214,22 @@ TEST_F(FrontEndTest, TheHelpPageIsCarriedInsideAndFollowsNoLink) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Помощь в игре ВАРНАГА 1.1");
-    EXPECT_FALSE(help->openLinks());
-    EXPECT_FALSE(help->openExternalLinks());
-    const QString text = help->toPlainText();
-    for (const char* section : {"Цель игры:", "Имущество.", "Работа.", "Развлечение.", "Стрелка.", "N.B!"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
+    EXPECT_FALSE(help->Page()->openLinks());
+    EXPECT_FALSE(help->Page()->openExternalLinks());
+    const QString text = help->Page()->toPlainText();
+    // The sections in their order, the keys after the others, the free line last.
+    qsizetype previous = -1;
+    for (const char* section : {"Цель игры:", "Имущество.", "Работа.", "Развлечение.", "Стрелка.", "N.B!", "Клавиши.",
+                                "Игра распространяется бесплатно."}) {
+        const qsizetype at = text.indexOf(QString::fromUtf8(section));
+        EXPECT_GT(at, previous) << section;
+        previous = at;
     }
-    EXPECT_FALSE(help->loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).isValid());
-    EXPECT_FALSE(help->loadResource(QTextDocument::HtmlResource, QUrl("http://example.invalid/")).isValid());
+    // A turn moves the calendar one to five days, the first none.
+    EXPECT_FALSE(text.contains("на день вперёд"));
+    EXPECT_TRUE(text.contains("от одного до пяти дней"));
+    EXPECT_FALSE(help->Page()->loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).isValid());
+    EXPECT_FALSE(help->Page()->loadResource(QTextDocument::HtmlResource, QUrl("http://example.invalid/")).isValid());
 }
 
 // The close box unloads the window and its view goes with it; the menu then

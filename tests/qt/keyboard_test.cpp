@@ -107,7 +107,8 @@ TEST_F(KeyboardTest, EscapeClosesASecondaryWindowOnly) {
     EXPECT_FALSE(game.Engine().Ended());
 }
 
-// Tab walks each window's controls in the order a player reads them.
+// Tab walks each window's controls in the order a player reads them, the
+// figures among them.
 TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
     Play("");
     game.Engine().state.Money.SetText("20000");
@@ -120,9 +121,9 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
         {"МенюИмущество", "Form4",
          {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11", "Command12", "Command13",
           "Command14", "Command15", "Command16"}},
-        {"МенюМенеджер", "Form8", {"Command1", "Command7"}},
+        {"МенюМенеджер", "Form8", {"Label2", "Label4", "Command1", "Command7"}},
         {"МенюРазвлечься", "Form6", {"Command4", "Command5", "Command6", "Command7", "Command1", "Command2"}},
-        {"МенюСтрелка", "Form11", {}},
+        {"МенюСтрелка", "Form11", {"Label3"}},
     };
     for (const Chain& chain : chains) {
         QWidget* window = OpenFromMenu(chain.item, chain.window);
@@ -147,12 +148,12 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
     }
     QStringList visited;
     QWidget* w = roulette->findChild<QPushButton*>("Command6");
-    for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 11; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus) || !roulette->isAncestorOf(w)) w = w->nextInFocusChain();
         visited << w->objectName();
     }
     EXPECT_EQ(visited, QStringList({"Command6", "Command1", "Command2", "Command5", "Command3", "Command4", "Command10",
-                                    "Command11", "Command9"}));
+                                    "Label10", "Command11", "Command9", "Label7"}));
 }
 
 }  // namespace

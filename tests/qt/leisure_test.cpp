@@ -6,8 +6,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include "leisure/pastime_tables.h"
+#include "qt/caption_breaks.h"
 #include "leisure/roulette_bets.h"
 #include "tests/qt/qt_fixture.h"
 
@@ -15,6 +17,25 @@ namespace varnaga::qt {
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// The lines a text breaks into at its words, as a caption is drawn, the
+// spaces at their ends (breaking or not) left off.
+QStringList LinesAt(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString shown = text.mid(line.textStart(), line.textLength());
+        shown.remove(QChar(0x2060));
+        lines << shown.trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
 
 class LeisureFrontEndTest : public FrontEndTest {
 protected:
@@ -149,9 +170,20 @@ TEST_F(LeisureFrontEndTest, EveryRanksOffersFitTheirButtons) {
             option.initFrom(button);
             const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             // A caption too long for one line is drawn wrapped at its blanks.
-            const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+            const QString drawn = PricesKeptWhole(button->text());
+            const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, drawn);
             EXPECT_LE(needed.height(), room.height()) << row.captions[i];
             EXPECT_LE(needed.width(), room.width()) << row.captions[i];
+            // However narrow the button, a dash never starts a line and a price
+            // keeps its dash ("Ля-ля-ля" may break at its hyphens).
+            const bool priced = button->text().contains(" - $");
+            for (int width = room.width() / 3; width <= room.width(); ++width) {
+                for (QString line : LinesAt(drawn, button->font(), width)) {
+                    line.replace(QChar(0x00A0), ' ');
+                    EXPECT_FALSE(line.startsWith('-') || (priced && line.contains('$') && !line.contains("- $")))
+                        << row.captions[i] << " at " << width << " px: \"" << line.toStdString() << "\"";
+                }
+            }
         }
     }
 }

@@ -45,7 +45,8 @@ bool ShowsItsText(QObject* widget, const Control& control) {
             return option->text() == text && option->isChecked() == control.Checked();
         }
         case ControlKind::Frame: return static_cast<QGroupBox*>(widget)->title() == text;
-        case ControlKind::MenuItem: return static_cast<QAction*>(widget)->text() == text;
+        // After a tab, the item's shortcut.
+        case ControlKind::MenuItem: return static_cast<QAction*>(widget)->text().section(QLatin1Char('\t'), 0, 0) == text;
         default: return true;
     }
 }

@@ -143,28 +143,35 @@ TEST_F(GangTest, HugeHiresKeepEveryFigureANumber) {
     EXPECT_EQ(showdown["Label3"].Text(), "0");
 }
 
-// Quantities beyond what a double counts exactly are refused like letters:
-// nothing moves and the player is asked for a quantity.
-TEST_F(GangTest, QuantitiesTooLargeToCountAreRefused) {
-    const std::array quantities{std::string("1e308"), std::string("-1e308"), std::string("1E15"), std::string("1e400"),
-                                std::string(1000, '9'), "-" + std::string(1000, '9'), "&H" + std::string(40, 'F')};
-    state.Fighters.SetText("4");
-    for (const std::string& quantity : quantities) {
-        SCOPED_TRACE(quantity.substr(0, 20));
-        const std::size_t boxes = harness.shown.size();
-        Hire(quantity);
+// A quantity of any size is a number, for the one price: beyond what a double
+// counts exactly, and beyond the largest double, which it then counts as.
+TEST_F(GangTest, QuantitiesOfAnySizeAreTaken) {
+    struct Huge {
+        std::string quantity;
+        const char* fighters;
+    };
+    const Huge hires[] = {{"1E15", "1.000000000000004E+15"},
+                          {"1e308", "1E+308"},
+                          {"1e400", "1.7976931348623157E+308"},
+                          {std::string(1000, '9'), "1.7976931348623157E+308"},
+                          {"&H" + std::string(40, 'F'), "1.461501637330903E+48"}};
+    for (const Huge& hire : hires) {
+        SCOPED_TRACE(hire.quantity.substr(0, 20));
+        state.Fighters.SetText("4");
+        state.Money.SetText("325");
+        state.Rating.SetText("0");
+        Hire(hire.quantity);
         Click(game.windows.Main(), "Text4");
-        ASSERT_EQ(harness.shown.size(), boxes + 2);
-        for (std::size_t i = boxes; i < harness.shown.size(); ++i) {
-            EXPECT_EQ(harness.shown[i].message.text, "Введите количество");
-            EXPECT_EQ(harness.shown[i].message.title, "Сообщение");
-            EXPECT_EQ(harness.shown[i].message.icon, MessageIcon::None);
-        }
-        EXPECT_EQ(state.Fighters.Text(), "4");
-        EXPECT_EQ(state.Money.Text(), "325");
-        EXPECT_EQ(state.Rating.Text(), "0");
-        EXPECT_EQ(state.HireCount.Text(), quantity);
+        EXPECT_TRUE(harness.shown.empty());
+        EXPECT_EQ(state.Fighters.Text(), hire.fighters);
+        EXPECT_EQ(state.Money.Text(), "-175");
+        EXPECT_EQ(state.Rating.Text(), "2");
+        EXPECT_EQ(state.HireCount.Text(), hire.quantity);
     }
+    Hire("-" + std::string(1000, '9'));
+    EXPECT_EQ(state.Fighters.Text(), "0");
+    EXPECT_EQ(state.Money.Text(), "-175");
+    EXPECT_EQ(state.Rating.Text(), "0");
 }
 
 }  // namespace

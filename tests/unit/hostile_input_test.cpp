@@ -27,14 +27,8 @@ const Hostile kHostile[] = {
     {"", {}, {}, {}},
     {"   ", {}, {}, {}},
     {"1,5", {}, {}, {}},
-    {"&H" + std::string(40, 'F'), {}, {}, {}},
-    {"&O" + std::string(60, '7'), {}, {}, {}},
-    {"1e309", {}, {}, {}},
-    {"-1e309", {}, {}, {}},
-    {"1e15", {}, {}, {}},
     {"nan", {}, {}, {}},
     {"inf", {}, {}, {}},
-    {kMillionDigits, {}, {}, {}},
     {kMegabyte, {}, {}, {}},
     {"\0"s, {}, {}, {}},
     {"1\0002"s, {}, {}, {}},
@@ -46,9 +40,18 @@ const Hostile kHostile[] = {
     {" 1 2 ", "12", "500", "988"},
     {"&HFF", "255", "500", "745"},
     {"1e14", "100000000000000", "500", "-99999999999000"},
+    // Figures of any size are taken, written with an exponent from 1E15 on;
+    // a reading beyond the largest double is the largest double.
+    {"1e15", "1E+15", "500", "-999999999999000"},
+    {"&H" + std::string(40, 'F'), "1.461501637330903E+48", "500", "-1.461501637330903E+48"},
+    {"&O" + std::string(60, '7'), "1.532495540865889E+54", "500", "-1.532495540865889E+54"},
+    {"1e309", "1.7976931348623157E+308", "500", "-1.7976931348623157E+308"},
+    {kMillionDigits, "1.7976931348623157E+308", "500", "-1.7976931348623157E+308"},
     // A negative quantity clears the gang and costs nothing; a negative stake
     // is answered, and a losing number gives back what it took.
     {"-0.5", "0", "1000", "1000"},
+    // Booked and given back in doubles: the thousand is lost beside the largest double.
+    {"-1e309", "0", "1000", "0"},
 };
 
 class HostileInputTest : public testing::TestWithParam<Hostile> {
@@ -106,7 +109,7 @@ TEST_P(HostileInputTest, ASlotStakeIsANumberOrRefused) {
     harness.shown.clear();
     Click(windows.Slots(), "Command1");
     EXPECT_EQ(windows.Slots().Peek("Label1")->Text(), "0");
-    const bool negative = hostile.text == "-0.5";
+    const bool negative = hostile.moneyAfterLosingSpin && hostile.text.starts_with('-');
     if (!hostile.moneyAfterLosingSpin || negative) {
         ASSERT_EQ(harness.shown.size(), 1u);
         EXPECT_EQ(harness.shown[0].message.text, "Введите реальные деньги");

@@ -10,6 +10,8 @@
 namespace varnaga {
 namespace {
 
+constexpr double kLargest = std::numeric_limits<double>::max();
+
 struct Reading {
     const char* text;
     double value;
@@ -145,13 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"&X1", std::nullopt}, Typed{"1.2.3", std::nullopt}, Typed{"12\r", std::nullopt},
                     Typed{"nan", std::nullopt}, Typed{"inf", std::nullopt}, Typed{"-inf", std::nullopt},
                     Typed{"999999999999999", 999999999999999}, Typed{"-999999999999999", -999999999999999},
-                    Typed{"1e15", std::nullopt}, Typed{"-1e15", std::nullopt}, Typed{"1e308", std::nullopt},
-                    Typed{"1e309", std::nullopt}, Typed{"-1e309", std::nullopt},
-                    Typed{"&HFFFFFFFFFFFFFFFFFFFF", std::nullopt}, Typed{"&O7777777777777777777777", std::nullopt},
-                    Typed{"1e-400", 0}));
+                    Typed{"1e15", 1e15}, Typed{"-1e15", -1e15}, Typed{"1000000000000000", 1e15},
+                    Typed{"1e308", 1e308}, Typed{"1e309", kLargest}, Typed{"-1e309", -kLargest},
+                    Typed{"&HFFFFFFFFFFFFFFFFFFFF", 1208925819614629174706175.0},
+                    Typed{"&O7777777777777777777777", 73786976294838206463.0}, Typed{"1e-400", 0}));
 
-TEST(TypedNumberTest, AThousandDigitsAreRefusedAndAThousandZerosAreZero) {
-    EXPECT_EQ(TypedNumber(std::string(1000, '9')), std::nullopt);
+TEST(TypedNumberTest, AThousandDigitsReadAsTheLargestDoubleAndAThousandZerosAsZero) {
+    EXPECT_EQ(TypedNumber(std::string(1000, '9')), kLargest);
+    EXPECT_EQ(TypedNumber("-" + std::string(1000, '9')), -kLargest);
     EXPECT_EQ(TypedNumber(std::string(1000, '0') + "7"), 7);
     EXPECT_EQ(TypedNumber("0." + std::string(1000, '0') + "1"), 0);
     EXPECT_EQ(TypedNumber(std::string(1000, '7') + "x"), std::nullopt);

@@ -77,3 +77,30 @@ TEST(ScenarioRunnerTest, ScriptedRollsDriveTheStartUp) {
 
 }  // namespace
 }  // namespace varnaga
+
+namespace varnaga {
+namespace {
+
+// The trace compares two builds of the engine line by line, so it must name
+// every change of a command once, and nothing the command left alone.
+TEST(ScenarioRunnerTest, TheTraceWritesWhatEachCommandChangedAndEveryBox) {
+    std::istringstream in("type Form2.Text1 Ив\"ан\n"
+                          "click Form2.Command1\n"
+                          "set Form1.Label24 = 0\n"
+                          "roll 1\n"
+                          "click Form1.Image1\n"
+                          "expect message information = У тебя нет больше денег\n");
+    std::ostringstream trace;
+    EXPECT_TRUE(RunScript(in, &trace).empty());
+    const std::string text = trace.str();
+    auto has = [&](const std::string& line) { return text.find(line + "\n") != std::string::npos; };
+    EXPECT_TRUE(has("1: Form2.Text1 \"Ив\\\"ан\" visible enabled unchecked 0,0,0 on 255,255,255")) << text;
+    EXPECT_TRUE(has("2: Form1 shown \"Варнага - Ив\\\"ан\""));
+    EXPECT_EQ(text.find("2: Form2.Text1"), std::string::npos);
+    EXPECT_TRUE(has("3: Form1.Label24 \"0\" visible enabled unchecked 0,0,0 on 212,208,200"));
+    EXPECT_EQ(text.find("\n4: "), std::string::npos);
+    EXPECT_TRUE(has("5: box information \"Варнага\" \"У тебя нет больше денег\""));
+}
+
+}  // namespace
+}  // namespace varnaga

@@ -6,6 +6,7 @@
 
 #include "core/control.h"
 #include "tools/scenario/harness.h"
+#include "tools/scenario/state_trace.h"
 
 namespace varnaga {
 
@@ -62,6 +63,10 @@ std::optional<std::string_view> AfterEquals(std::string_view rest) {
 
 class ScriptRun {
 public:
+    explicit ScriptRun(std::ostream* trace) {
+        if (trace != nullptr) trace_.emplace(*trace);
+    }
+
     std::vector<ScriptFailure> Run(std::istream& script) {
         std::string line;
         while (std::getline(script, line)) {
@@ -69,6 +74,7 @@ public:
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.empty() || line.front() == '#') continue;
             Execute(line);
+            if (trace_) trace_->After(lineNumber_, harness_);
         }
         lineNumber_ = 0;
         CheckDice();
@@ -349,6 +355,7 @@ private:
     }
 
     Harness harness_;
+    std::optional<StateTrace> trace_;
     std::vector<ScriptFailure> failures_;
     std::size_t expectedMessages_ = 0;
     std::size_t reportedMisfits_ = 0;
@@ -358,6 +365,8 @@ private:
 
 }  // namespace
 
-std::vector<ScriptFailure> RunScript(std::istream& script) { return ScriptRun{}.Run(script); }
+std::vector<ScriptFailure> RunScript(std::istream& script, std::ostream* trace) {
+    return ScriptRun(trace).Run(script);
+}
 
 }  // namespace varnaga

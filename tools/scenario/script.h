@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ struct ScriptFailure {
     std::string actual;
 };
 
-// Plays one scenario script on a fresh game and gives every failure in order.
-std::vector<ScriptFailure> RunScript(std::istream& script);
+// Plays one scenario script on a fresh game and gives every failure in order;
+// with a TRACE, writes there what each command changed (see StateTrace).
+std::vector<ScriptFailure> RunScript(std::istream& script, std::ostream* trace = nullptr);
 
 }  // namespace varnaga

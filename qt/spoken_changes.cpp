@@ -1,0 +1,74 @@
+#include "qt/spoken_changes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include "qt/accessibility.h"
+#include "qt/text.h"
+
+namespace varnaga::qt {
+
+namespace {
+
+const QString kNoticeName = QStringLiteral("Announcement");
+
+}  // namespace
+
+SpokenChanges::SpokenChanges(const Windows& windows) : announcer_(windows) {
+    // Once the window and the control have been announced as they take the
+    // focus, so that the screen reader says them first and then what changed.
+    connect(qApp, &QApplication::focusChanged, this, &SpokenChanges::SpeakSoon);
+}
+
+void SpokenChanges::SpeakSoon() {
+    if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { SpeakWhenFocused(); });
+}
+
+void SpokenChanges::Run(const std::function<void()>& event) {
+    if (depth_ == 0) announcer_.BeforeEvent();
+    ++depth_;
+    event();
+    --depth_;
+    if (depth_ == 0) Speak(ToQString(announcer_.AfterEvent()));
+}
+
+void SpokenChanges::Speak(const QString& text) {
+    if (text.isEmpty()) return;
+    waiting_ = waiting_.isEmpty() ? text : waiting_ + QStringLiteral(". ") + text;
+    SpeakWhenFocused();
+}
+
+void SpokenChanges::SayIn(QWidget* window, const QString& text) {
+    waitingFor_ = window;
+    Speak(text);
+}
+
+void SpokenChanges::SpeakWhenFocused() {
+    QWidget* window = QApplication::activeWindow();
+    if (waiting_.isEmpty() || window == nullptr || QApplication::activeModalWidget() != nullptr) return;
+    if (waitingFor_ != nullptr && window != waitingFor_) return;
+    if (QApplication::focusWidget() == nullptr && HasTabStop(window)) return;
+    ShowNotice(window, waiting_);
+    lastSpoken_ = waiting_;
+    waiting_.clear();
+    waitingFor_ = nullptr;
+}
+
+// A pixel under the window's content: never seen, always there to be shown again.
+void SpokenChanges::ShowNotice(QWidget* window, const QString& text) {
+    auto* notice = window->findChild<QLabel*>(kNoticeName, Qt::FindDirectChildrenOnly);
+    if (notice == nullptr) {
+        notice = new QLabel(window);
+        notice->setObjectName(kNoticeName);
+        SetAccessibleRole(notice, AccessibleRole::Notice);
+        notice->setGeometry(0, 0, 1, 1);
+    }
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+    notice->lower();
+}
+
+}  // namespace varnaga::qt

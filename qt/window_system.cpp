@@ -1,0 +1,32 @@
+#include "qt/window_system.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace varnaga::qt {
+
+bool UnderWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool Minimised(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return window->windowState().testFlag(Qt::WindowMinimized) ||
+           (handle != nullptr && handle->windowStates().testFlag(Qt::WindowMinimized));
+}
+
+void BringToFront(QWidget* window) { BringToFront(window, Minimised(window)); }
+
+void BringToFront(QWidget* window, bool minimised) {
+    if (minimised) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        if (QWindow* handle = window->windowHandle()) handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    }
+    // A compositor is never asked to raise: it may not, and a window it has
+    // minimised it still reports as active.
+    if (UnderWayland() && window->isVisible() && (minimised || !window->isActiveWindow())) window->hide();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace varnaga::qt
