@@ -93,6 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for fonts with the metrics of Arial and Times New
-# Roman, which the Liberation fonts have.
+# Roman, which the Liberation fonts have; fonts-liberation also carries
+# Liberation Sans Narrow, the face of the captions too wide for Arial's
+# metrics at their size (without it they are drawn smaller).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2")
 include(CPack)

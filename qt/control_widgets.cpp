@@ -13,10 +13,10 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 #include <qdrawutil.h>
 
 #include "qt/caption_breaks.h"
+#include "qt/fitted_font.h"
 #include "qt/fonts.h"
 #include "qt/svg_picture.h"
 #include "qt/text.h"
@@ -42,24 +42,6 @@ QRect PixelBox(const ControlDesign& d) {
 
 bool Clicked(QMouseEvent* event, const QWidget* widget) {
     return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
-}
-
-constexpr int kSmallestPixels = 6;
-
-bool FitsBox(const QFont& font, const QRect& box, int flags, const QString& text) {
-    QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, text);
-    return needed.width() <= box.width() && needed.height() <= box.height();
-}
-
-// The design's font, made smaller when it must be, so that the whole text
-// fits the box.
-QFont FittedFont(const QFont& design, const QRect& box, int flags, const QString& text) {
-    QFont font = design;
-    for (int pixels = design.pixelSize(); pixels > kSmallestPixels; --pixels) {
-        font.setPixelSize(pixels);
-        if (FitsBox(font, box, flags, text)) break;
-    }
-    return font;
 }
 
 constexpr int WrapFlags(Qt::Alignment alignment) {
@@ -216,23 +198,33 @@ private:
     static constexpr int kCaptionLeft = 8;
 };
 
-// A label that wraps at words like the design's labels do and shrinks its
-// font, when it must, so that its whole caption fits its box.
+// A label that wraps at words like the design's labels do and narrows or
+// shrinks its font, when it must, so that its whole caption fits its box.
+// The design puts labels edge to edge, a box overlapping its neighbour's by a
+// pixel at times: the text keeps a pixel clear of each edge it grows towards,
+// so that "число" never touches the day beside it, nor "100" its "%".
 class FittedLabel final : public QLabel {
 public:
     FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), font_(ToQFont(design.font)) {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
-        setAlignment(HorizontalAlignment(design.alignment) | Qt::AlignTop);
+        setAlignment(Alignment(design));
         setAutoFillBackground(true);
         setMargin(0);
         setIndent(0);
+        setContentsMargins(Margins(design.alignment));
     }
 
     void ShowText(const QString& text) {
         if (text == this->text()) return;
         setText(text);
         Fit();
+    }
+
+    // The fit a label of this design makes of its caption, made in advance.
+    static void Prepare(const ControlDesign& design) {
+        const QRect room = QRect(QPoint(0, 0), PixelBox(design).size()) - Margins(design.alignment);
+        FittedFont(ToQFont(design.font), room, Flags(Alignment(design)), QString::fromUtf8(design.caption));
     }
 
 protected:
@@ -246,8 +238,22 @@ protected:
     }
 
 private:
-    void Fit() { setFont(FittedFont(font_, rect(), Qt::TextWordWrap | static_cast<int>(alignment()), text())); }
+    static QMargins Margins(varnaga::Alignment alignment) {
+        switch (alignment) {
+            case varnaga::Alignment::Left: return {0, 0, kGap, 0};
+            case varnaga::Alignment::Centre: return {kGap, 0, kGap, 0};
+            case varnaga::Alignment::Right: return {kGap, 0, 0, 0};
+        }
+        return {};
+    }
+    static int Flags(Qt::Alignment alignment) { return Qt::TextWordWrap | static_cast<int>(alignment); }
+    static Qt::Alignment Alignment(const ControlDesign& design) {
+        return HorizontalAlignment(design.alignment) | Qt::AlignTop;
+    }
 
+    void Fit() { setFont(FittedFont(font_, contentsRect(), Flags(alignment()), text())); }
+
+    static constexpr int kGap = 1;
     QFont font_;
 };
 
@@ -294,7 +300,7 @@ private:
 class ClickablePicture final : public QLabel {
 public:
     ClickablePicture(const ControlDesign& design, QWidget* parent, ClickHandler onClick)
-        : QLabel(parent), source_(PictureSource(design.picture)), stretch_(design.stretch), onClick_(std::move(onClick)) {
+        : QLabel(parent), picture_(design.picture), stretch_(design.stretch), onClick_(std::move(onClick)) {
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
@@ -338,13 +344,13 @@ protected:
 private:
     void Render() {
         const qreal ratio = devicePixelRatioF();
-        const QSize size = stretch_ ? this->size() : source_.defaultSize();
+        const QSize size = stretch_ ? this->size() : PictureSize(picture_);
         const QPixmap& shown = pixmap();
         if (!shown.isNull() && shown.devicePixelRatio() == ratio && shown.size() == size * ratio) return;
-        setPixmap(RenderPicture(source_, size, ratio));
+        setPixmap(DrawnPicture(picture_, size, ratio));
     }
 
-    QSvgRenderer source_;
+    const char* picture_;
     bool stretch_;
     ClickHandler onClick_;
 };
@@ -477,6 +483,27 @@ QWidget* CreateControlWidget(const ControlDesign& design, QWidget* parent, Click
     widget->setFont(ToQFont(design.font));
     if (design.pointer == PointerShape::Cross) widget->setCursor(Qt::CrossCursor);
     return widget;
+}
+
+void PrepareControl(const ControlDesign& design, qreal ratio) {
+    switch (design.kind) {
+        case ControlKind::Label:
+            if (!design.StoresOnly()) FittedLabel::Prepare(design);
+            break;
+        case ControlKind::Picture:
+            DrawnPicture(design.picture, design.stretch ? PixelBox(design).size() : PictureSize(design.picture), ratio);
+            break;
+        case ControlKind::CommandButton:
+        case ControlKind::TextBox:
+        case ControlKind::OptionButton:
+        case ControlKind::Frame:
+            // A font's engine is loaded for each script it is asked to draw.
+            QFontMetrics(ToQFont(design.font)).horizontalAdvance(QStringLiteral("Жу"));
+            break;
+        case ControlKind::MenuItem:
+        case ControlKind::Line:
+        case ControlKind::RoundedRectangle: break;
+    }
 }
 
 void ShowControl(QWidget* widget, const Control& control) {

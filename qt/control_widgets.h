@@ -19,6 +19,11 @@ QWidget* CreateControlWidget(const ControlDesign& design, QWidget* parent, Click
 // state, check mark and colours. Every text is shown as plain text.
 void ShowControl(QWidget* widget, const Control& control);
 
+// Makes ready now what drawing the control will need: the fonts its caption
+// is measured and drawn in, and its picture for a screen of the given device
+// pixel ratio, so that its window's first opening finds them at hand.
+void PrepareControl(const ControlDesign& design, qreal ratio);
+
 // Twips to logical pixels: 15 twips to a pixel at 96 dpi.
 constexpr int PixelsFromTwips(int twips) { return twips / 15; }
 

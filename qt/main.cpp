@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "game/game.h"
+#include "qt/idle_preparation.h"
 #include "qt/qt_game.h"
 
 int main(int argc, char** argv) {
@@ -7,5 +9,6 @@ int main(int argc, char** argv) {
     varnaga::qt::ConfigureApplication(app);
     varnaga::qt::QtGame game;
     game.Start();
+    varnaga::qt::PrepareWindowsWhileIdle(game.Engine().windows);
     return QApplication::exec();
 }

@@ -1,10 +1,15 @@
 #include "qt/svg_picture.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 #include <QApplication>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QMap>
 #include <QStyle>
 #include <QStyleOption>
@@ -33,6 +38,38 @@ QPixmap RenderPicture(QSvgRenderer& source, QSize size, qreal ratio) {
 
 namespace {
 
+// A source is read again for a drawing at a new size, which is rare: its
+// parsed document is not worth its memory for the whole run.
+struct KeptPicture {
+    QSize size;
+    std::map<std::tuple<int, int, qreal>, QPixmap> drawn;
+};
+
+KeptPicture& Kept(const char* name) {
+    static std::map<std::string, KeptPicture, std::less<>> kept;
+    auto found = kept.find(std::string_view(name));
+    if (found == kept.end()) {
+        found = kept.emplace(name, KeptPicture{QSvgRenderer(PictureSource(name)).defaultSize(), {}}).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+QSize PictureSize(const char* name) { return Kept(name).size; }
+
+QPixmap DrawnPicture(const char* name, QSize size, qreal ratio) {
+    KeptPicture& picture = Kept(name);
+    auto [found, fresh] = picture.drawn.try_emplace({size.width(), size.height(), ratio});
+    if (fresh) {
+        QSvgRenderer source(PictureSource(name));
+        found->second = RenderPicture(source, size, ratio);
+    }
+    return found->second;
+}
+
+namespace {
+
 class PictureIconEngine final : public QIconEngine {
 public:
     PictureIconEngine(const char* name, QList<QSize> sizes, QMap<int, QPixmap> drawn)
@@ -50,10 +87,7 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const int side = std::min(size.width(), size.height());
         auto found = drawn_.find(side);
-        if (found == drawn_.end()) {
-            QSvgRenderer source(PictureSource(name_));
-            found = drawn_.insert(side, RenderPicture(source, QSize(side, side), 1.0));
-        }
+        if (found == drawn_.end()) found = drawn_.insert(side, DrawnPicture(name_, QSize(side, side), 1.0));
         QPixmap shown = *found;
         if (mode == QIcon::Disabled) {
             QStyleOption option;
@@ -81,7 +115,10 @@ QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initi
     QMap<int, QPixmap> drawn;
     for (const FixedIconSize& size : fixed) {
         sizes << QSize(size.side, size.side);
-        drawn.insert(size.side, QPixmap(QString::fromUtf8(size.png)));
+        // Read as the PNG it is: a QPixmap by file name would open every
+        // image plugin to learn its format.
+        QImageReader reader(QString::fromUtf8(size.png), "png");
+        drawn.insert(size.side, QPixmap::fromImage(reader.read()));
     }
     for (int side : sides) sizes << QSize(side, side);
     return QIcon(new PictureIconEngine(name, std::move(sizes), std::move(drawn)));

@@ -20,6 +20,12 @@ QString PictureSource(const char* name);
 // sharp at any scale.
 QPixmap RenderPicture(QSvgRenderer& source, QSize size, qreal ratio);
 
+// The named picture drawn as RenderPicture draws it. Each drawing is kept
+// for the whole run, so that a window built again on its next opening draws
+// nothing anew. `PictureSize` is its own size.
+QSize PictureSize(const char* name);
+QPixmap DrawnPicture(const char* name, QSize size, qreal ratio);
+
 // The named square picture as an icon offered at the given sizes. Each size
 // is drawn from the vector source only when something first asks for it, so
 // the program starts without drawing icons nobody shows; a PNG given for a

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils openbox weston qt6-wayland
+    libxdamage-dev libxtst-dev  # bench/click_timer
     desktop-file-utils appstream lintian dpkg-dev file
     emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
     orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi  # tools/orca-transcript.sh

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include "qt/control_widgets.h"
+#include "qt/fonts.h"
 #include "qt/help_window.h"
 #include "qt/qt_game.h"
 #include "qt/window_view.h"
@@ -92,17 +94,72 @@ TEST_F(FrontEndTest, EveryWindowIsDrawnFromItsModel) {
     }
 }
 
+// Where the label's letters fall when its text is drawn as the label draws
+// it, for its screen, but with nothing cut off; in the label's coordinates.
+QRect UnclippedInk(const QLabel* label) {
+    constexpr int kSpare = 40;
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image((label->size() + QSize(2 * kSpare, 2 * kSpare)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        const QRect room = label->contentsRect().translated(kSpare, kSpare);
+        painter.drawText(QRect(room.topLeft(), QSize(room.width(), label->height() + kSpare)),
+                         Qt::TextWordWrap | static_cast<int>(label->alignment()), label->text());
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const QRectF logical(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio);
+    return logical.toAlignedRect().translated(-kSpare, -kSpare);
+}
+
+// Every letter of every label is drawn inside its box: none runs past its
+// side or is cut off at its foot. A pixel of smoothing may fall just outside
+// the letters' boxes.
 TEST_F(FrontEndTest, EveryCaptionFitsItsBox) {
     for (Window* window : game.Engine().windows.All()) {
         QWidget* view = Show(*window);
         for (QLabel* label : view->findChildren<QLabel*>()) {
             if (label->textFormat() != Qt::PlainText || label->text().isEmpty()) continue;
-            QFontMetrics metrics(label->font());
-            QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | label->alignment(),
-                                                label->text());
-            EXPECT_LE(needed.height(), label->height()) << window->Name() << "." << label->objectName().toStdString();
-            EXPECT_LE(needed.width(), label->width()) << window->Name() << "." << label->objectName().toStdString();
+            const QRect ink = UnclippedInk(label);
+            EXPECT_TRUE(label->rect().adjusted(-1, -1, 1, 1).contains(ink))
+                << window->Name() << "." << label->objectName().toStdString() << " drawn at " << ink.x() << "," << ink.y()
+                << " " << ink.width() << "x" << ink.height() << " in " << label->width() << "x" << label->height();
         }
+    }
+}
+
+// The main window's texts that an installed face fits are drawn at the
+// design's size, the narrow face serving where the ordinary one is too wide.
+TEST_F(FrontEndTest, LabelsThatAFaceFitsKeepTheDesignsSize) {
+    Play("");
+    QWidget* main = TopLevel("Form1");
+    for (const char* name : {"Label3", "Label48", "Label5", "Label24", "Label9", "Label7", "Label46"}) {
+        const Font& design = game.Engine().windows.Main()[name].Design().font;
+        EXPECT_EQ(main->findChild<QLabel*>(name)->font().pixelSize(), PixelsFromPoints(design.points)) << name;
+    }
+}
+
+// Labels the design puts side by side, their boxes touching or overlapping
+// by a pixel, keep a gap of two clear pixels at least between their letters.
+TEST_F(FrontEndTest, NeighbouringLabelsKeepAGap) {
+    Play("");
+    QWidget* main = TopLevel("Form1");
+    const std::pair<const char*, const char*> neighbours[] = {
+        {"Label3", "Label1"}, {"Label11", "Label2"}, {"Label46", "Label47"}, {"Label48", "Label5"}};
+    for (const auto& [leftName, rightName] : neighbours) {
+        const auto* left = main->findChild<QLabel*>(leftName);
+        const auto* right = main->findChild<QLabel*>(rightName);
+        const QRect leftInk = UnclippedInk(left).translated(left->mapTo(main, QPoint()));
+        const QRect rightInk = UnclippedInk(right).translated(right->mapTo(main, QPoint()));
+        EXPECT_GE(rightInk.left() - leftInk.right() - 1, 2) << leftName << " and " << rightName;
     }
 }
 
