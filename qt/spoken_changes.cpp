@@ -1,5 +1,6 @@
 #include "qt/spoken_changes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -16,7 +17,8 @@ const QString kNoticeName = QStringLiteral("Announcement");
 
 }  // namespace
 
-SpokenChanges::SpokenChanges(const Windows& windows) : announcer_(windows) {
+SpokenChanges::SpokenChanges(const Windows& windows)
+    : announcer_(windows), alwaysOn_(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
     // Once the window and the control have been announced as they take the
     // focus, so that the screen reader says them first and then what changed.
     connect(qApp, &QApplication::focusChanged, this, &SpokenChanges::SpeakSoon);
@@ -26,7 +28,16 @@ void SpokenChanges::SpeakSoon() {
     if (!waiting_.isEmpty()) QTimer::singleShot(0, this, [this] { SpeakWhenFocused(); });
 }
 
+// While Qt hands no assistive technology anything, a notice would reach
+// nobody: the turn then spends nothing on telling what it changed. Qt's own
+// switch for accessibility turns it on as well (the tests use it).
+bool SpokenChanges::Listening() const { return alwaysOn_ || QAccessible::isActive(); }
+
 void SpokenChanges::Run(const std::function<void()>& event) {
+    if (depth_ == 0 && !Listening()) {
+        event();
+        return;
+    }
     if (depth_ == 0) announcer_.BeforeEvent();
     ++depth_;
     event();
@@ -41,6 +52,7 @@ void SpokenChanges::Speak(const QString& text) {
 }
 
 void SpokenChanges::SayIn(QWidget* window, const QString& text) {
+    if (!Listening()) return;
     waitingFor_ = window;
     Speak(text);
 }

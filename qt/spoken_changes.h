@@ -36,12 +36,14 @@ public:
     const QString& LastSpoken() const { return lastSpoken_; }
 
 private:
+    bool Listening() const;
     void Speak(const QString& text);
     void SpeakWhenFocused();
     void SpeakSoon();
     static void ShowNotice(QWidget* window, const QString& text);
 
     Announcer announcer_;
+    bool alwaysOn_;
     int depth_ = 0;
     QString waiting_;
     QPointer<QWidget> waitingFor_;

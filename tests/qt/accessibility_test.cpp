@@ -159,6 +159,26 @@ TEST_F(FrontEndTest, ATurnTellsWhatItChangedWithoutMovingTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), flag);
 }
 
+// With no assistive technology listening a turn tells nobody anything, and
+// spends nothing on it.
+TEST(SpokenChangesTest, NothingIsSpokenWhileNoAssistiveTechnologyListens) {
+    const QByteArray alwaysOn = qgetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    qunsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    {
+        QtGame quiet{[] {}};
+        quiet.Start();
+        QWidget* name = TopLevel("Form2");
+        QTest::mouseClick(name->findChild<QWidget*>("Command1"), Qt::LeftButton);
+        QWidget* main = TopLevel("Form1");
+        QApplication::setActiveWindow(main);
+        QTest::mouseClick(main->findChild<QWidget*>("Image1"), Qt::LeftButton);
+        EXPECT_NE(quiet.Engine().state.DayStep.Text(), "0") << "the turn ran";
+        EXPECT_TRUE(quiet.Spoken().LastSpoken().isEmpty()) << quiet.Spoken().LastSpoken().toStdString();
+        EXPECT_EQ(main->findChild<QLabel*>("Announcement"), nullptr);
+    }
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", alwaysOn);
+}
+
 // After a box the text waits until a window of the game is active again, so
 // that it follows what the returning focus says.
 TEST_F(FrontEndTest, WhatATurnWithABoxChangedIsSpokenOnceTheBoxIsGone) {
