@@ -1,5 +1,7 @@
 #include "core/spoken_name.h"
 
+#include <string_view>
+
 #include "core/window.h"
 
 namespace varnaga {
@@ -43,6 +45,21 @@ std::string SpokenName(const Window& window, const Control& control) {
     if (words.empty()) return text;
     if (text.empty()) return words;
     return words + " " + text;
+}
+
+bool IsFigure(const ControlDesign& d) {
+    return d.kind == ControlKind::Label && !d.StoresOnly() && !d.Decorates() && (d.captionedBy != nullptr || d.spoken != nullptr);
+}
+
+bool IsSilent(const Window& window, const ControlDesign& design) {
+    if (design.Decorates()) return true;
+    for (const Control& control : window.Controls()) {
+        const ControlDesign& d = control.Design();
+        if (d.kind == ControlKind::Label && d.captionedBy != nullptr && std::string_view(d.captionedBy) == design.name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace varnaga

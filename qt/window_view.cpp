@@ -33,22 +33,6 @@ bool HasMenu(const WindowDesign& design) {
                        [](const ControlDesign& c) { return c.kind == ControlKind::MenuItem; });
 }
 
-// "Деньги:" beside the money: the figure speaks it with its value.
-bool CaptionsAFigure(const Window& window, const ControlDesign& caption) {
-    for (const Control& control : window.Controls()) {
-        const ControlDesign& d = control.Design();
-        if (d.kind == ControlKind::Label && d.captionedBy != nullptr && std::string_view(d.captionedBy) == caption.name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A label that shows a figure of the game, named by its caption or a phrase.
-bool IsFigure(const ControlDesign& d) {
-    return d.kind == ControlKind::Label && !d.StoresOnly() && !d.Decorates() && (d.captionedBy != nullptr || d.spoken != nullptr);
-}
-
 // The shortcut written after a tab is drawn by the menu where it draws a
 // shortcut, and a screen reader, which is not told an item's shortcut, reads
 // it with the item's name: "Справка F1".
@@ -215,7 +199,7 @@ void WindowView::BuildControls(QWidget* content) {
         if (IsFigure(d)) widgets[i]->setFocusPolicy(Qt::TabFocus);
         if (d.kind == ControlKind::OptionButton) SetAccessibleRole(widgets[i], AccessibleRole::Option);
         if (d.kind == ControlKind::Frame) SetAccessibleRole(widgets[i], AccessibleRole::Group);
-        if (d.Decorates() || CaptionsAFigure(model_, d)) SetAccessibleRole(widgets[i], AccessibleRole::Silent);
+        if (IsSilent(model_, d)) SetAccessibleRole(widgets[i], AccessibleRole::Silent);
         if (flag) {
             stops.insert(stops.begin(), widgets[i]);
         } else if (widgets[i]->focusPolicy() != Qt::NoFocus) {

@@ -30,7 +30,9 @@ TEST_F(SpokenNameTest, EveryControlOfEveryWindowHasAName) {
         for (const Control& control : window->Controls()) {
             EXPECT_FALSE(SpokenName(*window, control).empty()) << window->Name() << "." << control.Name();
             const char* caption = control.Design().captionedBy;
-            if (caption != nullptr) EXPECT_NE(window->Peek(caption), nullptr) << control.Name() << " names " << caption;
+            if (caption != nullptr) {
+                EXPECT_NE(window->Peek(caption), nullptr) << control.Name() << " names " << caption;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/spoken_name.h"
 #include "game/game.h"
 
 namespace varnaga::web {
@@ -103,23 +104,6 @@ private:
 
 int Packed(Rgb c) { return (c.red << 16) | (c.green << 8) | c.blue; }
 
-// A label that shows a figure of the game, named by its caption or a phrase:
-// the keyboard stops at it, read-only.
-bool IsFigure(const ControlDesign& d) {
-    return d.kind == ControlKind::Label && !d.StoresOnly() && !d.Decorates() && (d.captionedBy != nullptr || d.spoken != nullptr);
-}
-
-// "Деньги:" beside the money: the figure speaks it with its value.
-bool CaptionsAFigure(const Window& window, const ControlDesign& caption) {
-    for (const Control& control : window.Controls()) {
-        const ControlDesign& d = control.Design();
-        if (d.kind == ControlKind::Label && d.captionedBy != nullptr && std::string_view(d.captionedBy) == caption.name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void Control(Json& json, const Window& window, std::size_t index) {
     const ControlDesign& d = window.Controls()[index].Design();
     json.Open('{');
@@ -147,7 +131,7 @@ void Control(Json& json, const Window& window, std::size_t index) {
     json.Bool("storesOnly", d.StoresOnly());
     json.Bool("reacts", window.Reacts(index));
     json.Bool("figure", IsFigure(d));
-    json.Bool("silent", d.Decorates() || CaptionsAFigure(window, d));
+    json.Bool("silent", IsSilent(window, d));
     json.Close('}');
 }
 
