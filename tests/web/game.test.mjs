@@ -182,6 +182,18 @@ describe('the menu bar', () => {
     await page.context().close();
   });
 
+  test('an option the player cannot choose yet is drawn grey, and in its own colour once offered', async () => {
+    const page = await newGame();
+    await play(page, 'Иван');
+    await controlOf(page, 'Form1', 'МенюРабота').click();
+    const colour = (control) => controlOf(page, 'Form3', control).evaluate((o) => getComputedStyle(o).color);
+    assert.equal(await colour('Option1'), 'rgb(128, 128, 128)');
+    await controlOf(page, 'Form3', 'Command1').click();
+    assert.equal(await colour('Option1'), 'rgb(0, 0, 0)', 'the search offers the kiosk');
+    assert.equal(await colour('Option2'), 'rgb(128, 128, 128)');
+    await page.context().close();
+  });
+
   test('showing a window already on screen brings it to the front and changes nothing', async () => {
     const page = await newGame();
     await play(page, 'Иван');
