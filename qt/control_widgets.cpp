@@ -217,7 +217,7 @@ public:
 
     void ShowText(const QString& text) {
         if (text == this->text()) return;
-        setText(text);
+        AsPlainText([&] { setText(text); });
         Fit();
     }
 
@@ -228,6 +228,13 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Polish) return QLabel::event(event);
+        bool handled = false;
+        AsPlainText([&] { handled = QLabel::event(event); });
+        return handled;
+    }
+
     // A figure is a stop of the Tab key: a dotted frame shows where it is.
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
@@ -238,6 +245,19 @@ protected:
     }
 
 private:
+    // A label the keyboard reaches lays out and paints its text through a
+    // whole text document, many times the cost of plain text: the main
+    // window's figures would pay it as the window is built and again for
+    // each figure a day changes. Its text is set and polished as a label the
+    // keyboard does not reach, and drawn as plain text, which looks the same.
+    template <typename Change>
+    void AsPlainText(const Change& change) {
+        const Qt::FocusPolicy policy = focusPolicy();
+        setFocusPolicy(Qt::NoFocus);
+        change();
+        setFocusPolicy(policy);
+    }
+
     static QMargins Margins(varnaga::Alignment alignment) {
         switch (alignment) {
             case varnaga::Alignment::Left: return {0, 0, kGap, 0};
