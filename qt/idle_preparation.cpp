@@ -28,15 +28,11 @@ void PrepareWindowsWhileIdle(const Windows& windows) {
     }
     auto* idle = new QTimer(qApp);
     idle->setInterval(0);
-    QObject::connect(idle, &QTimer::timeout, idle, [idle, designs, next = std::size_t{0}, boxReady = false]() mutable {
-        if (!boxReady) {
+    QObject::connect(idle, &QTimer::timeout, idle, [idle, designs, next = std::size_t{0}]() mutable {
+        if (next == designs->size()) {
             // The first box of the game would otherwise wait for the icon
             // theme to be read, for the icon of its button.
             QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
-            boxReady = true;
-            return;
-        }
-        if (next == designs->size()) {
             idle->stop();
             idle->deleteLater();
             return;
