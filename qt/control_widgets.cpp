@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -222,9 +223,23 @@ public:
     }
 
     // The fit a label of this design makes of its caption, made in advance.
-    static void Prepare(const ControlDesign& design) {
+    // Its letters, and the figures it may show, are drawn once out of sight,
+    // so that the font's glyphs are ready when the window first paints them.
+    static void Prepare(const ControlDesign& design, qreal ratio) {
         const QRect room = QRect(QPoint(0, 0), PixelBox(design).size()) - Margins(design.alignment);
-        FittedFont(ToQFont(design.font), room, Flags(Alignment(design)), QString::fromUtf8(design.caption));
+        const QString caption = QString::fromUtf8(design.caption);
+        const int flags = Flags(Alignment(design));
+        const QFont font = FittedFont(ToQFont(design.font), room, flags, caption);
+        const QString figures = QStringLiteral("0123456789$%-.,:");
+        const QFontMetrics metrics(font);
+        const QSize size(std::max(room.width(), metrics.horizontalAdvance(figures)), room.height() + metrics.height());
+        if (size.isEmpty()) return;
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(room, flags, caption);
+        painter.drawText(QPoint(0, room.height() + metrics.ascent()), figures);
     }
 
 protected:
@@ -508,7 +523,7 @@ QWidget* CreateControlWidget(const ControlDesign& design, QWidget* parent, Click
 void PrepareControl(const ControlDesign& design, qreal ratio) {
     switch (design.kind) {
         case ControlKind::Label:
-            if (!design.StoresOnly()) FittedLabel::Prepare(design);
+            if (!design.StoresOnly()) FittedLabel::Prepare(design, ratio);
             break;
         case ControlKind::Picture:
             DrawnPicture(design.picture, design.stretch ? PixelBox(design).size() : PictureSize(design.picture), ratio);
