@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -217,17 +218,38 @@ public:
 
     void ShowText(const QString& text) {
         if (text == this->text()) return;
-        setText(text);
+        AsPlainText([&] { setText(text); });
         Fit();
     }
 
     // The fit a label of this design makes of its caption, made in advance.
-    static void Prepare(const ControlDesign& design) {
+    // Its letters, and the figures it may show, are drawn once out of sight,
+    // so that the font's glyphs are ready when the window first paints them.
+    static void Prepare(const ControlDesign& design, qreal ratio) {
         const QRect room = QRect(QPoint(0, 0), PixelBox(design).size()) - Margins(design.alignment);
-        FittedFont(ToQFont(design.font), room, Flags(Alignment(design)), QString::fromUtf8(design.caption));
+        const QString caption = QString::fromUtf8(design.caption);
+        const int flags = Flags(Alignment(design));
+        const QFont font = FittedFont(ToQFont(design.font), room, flags, caption);
+        const QString figures = QStringLiteral("0123456789$%-.,:");
+        const QFontMetrics metrics(font);
+        const QSize size(std::max(room.width(), metrics.horizontalAdvance(figures)), room.height() + metrics.height());
+        if (size.isEmpty()) return;
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(room, flags, caption);
+        painter.drawText(QPoint(0, room.height() + metrics.ascent()), figures);
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Polish) return QLabel::event(event);
+        bool handled = false;
+        AsPlainText([&] { handled = QLabel::event(event); });
+        return handled;
+    }
+
     // A figure is a stop of the Tab key: a dotted frame shows where it is.
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
@@ -238,6 +260,19 @@ protected:
     }
 
 private:
+    // A label the keyboard reaches lays out and paints its text through a
+    // whole text document, many times the cost of plain text: the main
+    // window's figures would pay it as the window is built and again for
+    // each figure a day changes. Its text is set and polished as a label the
+    // keyboard does not reach, and drawn as plain text, which looks the same.
+    template <typename Change>
+    void AsPlainText(const Change& change) {
+        const Qt::FocusPolicy policy = focusPolicy();
+        setFocusPolicy(Qt::NoFocus);
+        change();
+        setFocusPolicy(policy);
+    }
+
     static QMargins Margins(varnaga::Alignment alignment) {
         switch (alignment) {
             case varnaga::Alignment::Left: return {0, 0, kGap, 0};
@@ -488,7 +523,7 @@ QWidget* CreateControlWidget(const ControlDesign& design, QWidget* parent, Click
 void PrepareControl(const ControlDesign& design, qreal ratio) {
     switch (design.kind) {
         case ControlKind::Label:
-            if (!design.StoresOnly()) FittedLabel::Prepare(design);
+            if (!design.StoresOnly()) FittedLabel::Prepare(design, ratio);
             break;
         case ControlKind::Picture:
             DrawnPicture(design.picture, design.stretch ? PixelBox(design).size() : PictureSize(design.picture), ratio);

@@ -1,5 +1,7 @@
 #include "qt/game_style.h"
 
+#include <optional>
+
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -20,6 +22,11 @@ public:
         switch (icon) {
             case SP_MessageBoxInformation: return information_;
             case SP_MessageBoxWarning: return warning_;
+            // Every box's button asks for it: looked up in the desktop's icon
+            // theme once, not again with each box.
+            case SP_DialogOkButton:
+                if (!ok_) ok_ = QProxyStyle::standardIcon(icon, option, widget);
+                return *ok_;
             default: return QProxyStyle::standardIcon(icon, option, widget);
         }
     }
@@ -27,6 +34,7 @@ public:
 private:
     QIcon information_ = BoxIcon("box_information");
     QIcon warning_ = BoxIcon("box_warning");
+    mutable std::optional<QIcon> ok_;
 };
 
 }  // namespace

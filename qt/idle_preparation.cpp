@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "qt/control_widgets.h"
@@ -28,6 +30,9 @@ void PrepareWindowsWhileIdle(const Windows& windows) {
     idle->setInterval(0);
     QObject::connect(idle, &QTimer::timeout, idle, [idle, designs, next = std::size_t{0}]() mutable {
         if (next == designs->size()) {
+            // The first box of the game would otherwise wait for the icon
+            // theme to be read, for the icon of its button.
+            QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
             idle->stop();
             idle->deleteLater();
             return;
