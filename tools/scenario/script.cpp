@@ -6,6 +6,7 @@
 
 #include "core/control.h"
 #include "tools/scenario/harness.h"
+#include "tools/scenario/script_words.h"
 #include "tools/scenario/state_trace.h"
 
 namespace varnaga {
@@ -18,28 +19,6 @@ struct Target {
 };
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string RgbText(Rgb c) {
-    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
-}
-
-std::string_view StateWord(WindowState state) {
-    switch (state) {
-        case WindowState::Unloaded: return "unloaded";
-        case WindowState::Hidden: return "hidden";
-        case WindowState::Shown: return "shown";
-    }
-    return "";
-}
-
-std::string_view IconWord(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::None: return "";
-        case MessageIcon::Information: return "information";
-        case MessageIcon::Warning: return "warning";
-    }
-    return "";
-}
 
 std::string MessageText(const Message& m) {
     std::string text;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tools/scenario/script_words.h"
+
 namespace varnaga {
 
 namespace {
@@ -32,32 +34,10 @@ std::string Printable(const std::string& text) {
     return printable + "\"";
 }
 
-const char* StateWord(WindowState state) {
-    switch (state) {
-        case WindowState::Unloaded: return "unloaded";
-        case WindowState::Hidden: return "hidden";
-        case WindowState::Shown: return "shown";
-    }
-    return "";
-}
-
-const char* IconWord(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::None: return "plain";
-        case MessageIcon::Information: return "information";
-        case MessageIcon::Warning: return "warning";
-    }
-    return "";
-}
-
-std::string ColourText(Rgb c) {
-    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
-}
-
 std::string ControlState(const Control& control) {
     return Printable(control.Text()) + (control.Visible() ? " visible" : " hidden") +
            (control.Enabled() ? " enabled" : " disabled") + (control.Checked() ? " checked" : " unchecked") + " " +
-           ColourText(control.Fore()) + " on " + ColourText(control.Back());
+           RgbText(control.Fore()) + " on " + RgbText(control.Back());
 }
 
 // Every window and control, always in the registry's order.
@@ -65,7 +45,7 @@ std::vector<std::string> Snapshot(const Harness& harness) {
     std::vector<std::string> entries;
     for (const Window* window : harness.game.windows.All()) {
         const std::string name(window->Name());
-        entries.push_back(name + " " + StateWord(window->State()) + " " + Printable(window->Caption()));
+        entries.push_back(name + " " + std::string(StateWord(window->State())) + " " + Printable(window->Caption()));
         for (const Control& control : window->Controls()) {
             entries.push_back(name + "." + std::string(control.Name()) + " " + ControlState(control));
         }
@@ -83,7 +63,7 @@ void StateTrace::After(int line, const Harness& harness) {
     previous_ = std::move(now);
     for (; messages_ < harness.shown.size(); ++messages_) {
         const Message& message = harness.shown[messages_].message;
-        out_ << line << ": box " << IconWord(message.icon) << " " << Printable(message.title) << " "
+        out_ << line << ": box " << (message.icon == MessageIcon::None ? "plain" : IconWord(message.icon)) << " " << Printable(message.title) << " "
              << Printable(message.text) << "\n";
     }
 }
