@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/control_widgets.h"
 
@@ -15,9 +15,26 @@ namespace varnaga::qt {
 
 namespace {
 
-// Long enough for the name window's first frame, short beside a player's
-// typing of a name.
-constexpr int kStartAfterMs = 300;
+// Starts the preparation once the first window has been exposed, and so
+// painted: the start-up pays nothing for it, and a quick player's first
+// click finds it done.
+class AfterFirstExpose final : public QObject {
+public:
+    explicit AfterFirstExpose(QTimer* idle) : QObject(idle), idle_(idle) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+            qApp->removeEventFilter(this);
+            // Queued, so that the paint the exposure asks for comes first.
+            QTimer::singleShot(0, idle_, [idle = idle_] { idle->start(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QTimer* idle_;
+};
 
 }  // namespace
 
@@ -30,9 +47,6 @@ void PrepareWindowsWhileIdle(const Windows& windows) {
     idle->setInterval(0);
     QObject::connect(idle, &QTimer::timeout, idle, [idle, designs, next = std::size_t{0}]() mutable {
         if (next == designs->size()) {
-            // The first box of the game would otherwise wait for the icon
-            // theme to be read, for the icon of its button.
-            QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
             idle->stop();
             idle->deleteLater();
             return;
@@ -40,7 +54,7 @@ void PrepareWindowsWhileIdle(const Windows& windows) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         PrepareControl(*(*designs)[next++], screen != nullptr ? screen->devicePixelRatio() : 1.0);
     });
-    QTimer::singleShot(kStartAfterMs, idle, [idle] { idle->start(); });
+    new AfterFirstExpose(idle);
 }
 
 }  // namespace varnaga::qt

@@ -4,11 +4,10 @@
 
 namespace varnaga::qt {
 
-// While the player reads the name window, every window's fonts and pictures
-// and the icon of a box's button are made ready, one each time the program is
-// idle, so that neither a window's first opening nor the first box waits for
-// them. It begins once the name window is on screen, so the start-up pays
-// nothing for it.
+// While the player reads the name window, every window's fonts, pictures and
+// letters are made ready, one control each time the program is idle, so that
+// a window's first opening does not wait for them. It begins once the name
+// window has been painted, so the start-up pays nothing for it.
 void PrepareWindowsWhileIdle(const Windows& windows);
 
 }  // namespace varnaga::qt
