@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +110,18 @@ private:
     QFont font_;
 };
 
+// The style keeps each button's drawn bevel, keyed by its palette's identity;
+// a window built afresh gives every button a new palette of the same colours,
+// and the bevels would be drawn again on every opening. One palette of each
+// set of colours is kept for the run instead.
+QPalette KeptPalette(const QPalette& palette) {
+    static std::vector<QPalette> kept;
+    for (const QPalette& same : kept) {
+        if (same == palette) return same;
+    }
+    return kept.emplace_back(palette);
+}
+
 // A button of the game: never a window's default button, and pressed by
 // Enter as well as the space bar while it has the focus, as desktop buttons are.
 class GameButton : public QPushButton {
@@ -136,12 +149,16 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent*) override {
         QRect box = CaptionBox();
-        if (FitsOneLine(font(), box, text())) return QPushButton::paintEvent(event);
         QStyleOptionButton option;
         initStyleOption(&option);
+        option.palette = KeptPalette(option.palette);
         QStylePainter painter(this);
+        if (FitsOneLine(font(), box, text())) {
+            painter.drawControl(QStyle::CE_PushButton, option);
+            return;
+        }
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
         if (isDown()) {
