@@ -1,7 +1,5 @@
 #include "qt/game_style.h"
 
-#include <optional>
-
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -22,19 +20,21 @@ public:
         switch (icon) {
             case SP_MessageBoxInformation: return information_;
             case SP_MessageBoxWarning: return warning_;
-            // Every box's button asks for it: looked up in the desktop's icon
-            // theme once, not again with each box.
-            case SP_DialogOkButton:
-                if (!ok_) ok_ = QProxyStyle::standardIcon(icon, option, widget);
-                return *ok_;
             default: return QProxyStyle::standardIcon(icon, option, widget);
         }
+    }
+
+    // A box's "OK" is a plain button on every desktop, as the game's boxes
+    // have it; nor does the first box wait for the icon theme to be read.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
 private:
     QIcon information_ = BoxIcon("box_information");
     QIcon warning_ = BoxIcon("box_warning");
-    mutable std::optional<QIcon> ok_;
 };
 
 }  // namespace

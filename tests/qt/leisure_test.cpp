@@ -30,7 +30,6 @@ QStringList LinesAt(const QString& text, const QFont& font, int width) {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         QString shown = text.mid(line.textStart(), line.textLength());
-        shown.remove(QChar(0x2060));
         lines << shown.trimmed();
     }
     layout.endLayout();
@@ -179,7 +178,7 @@ TEST_F(LeisureFrontEndTest, EveryRanksOffersFitTheirButtons) {
             const bool priced = button->text().contains(" - $");
             for (int width = room.width() / 3; width <= room.width(); ++width) {
                 for (QString line : LinesAt(drawn, button->font(), width)) {
-                    line.replace(QChar(0x00A0), ' ');
+                    line.replace(QChar(0x00A0), ' ').replace(QChar(0x2011), '-');
                     EXPECT_FALSE(line.startsWith('-') || (priced && line.contains('$') && !line.contains("- $")))
                         << row.captions[i] << " at " << width << " px: \"" << line.toStdString() << "\"";
                 }
