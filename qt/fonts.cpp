@@ -31,9 +31,12 @@ const Faces kFaces[] = {
     {"Memo", kSans, kSansNarrow},
 };
 
-QString FirstInstalled(const QStringList& families) {
+// Looked up in the list of installed families: asking whether each one is
+// installed would have fontconfig resolve it as an alias, a substitution
+// for every name asked.
+QString FirstInstalled(const QStringList& families, const QStringList& installed) {
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family)) return family;
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
     }
     return {};
 }
@@ -48,9 +51,11 @@ struct Installed {
 // every new font; the installed families are looked up once for the whole run.
 const std::vector<Installed>& InstalledFaces() {
     static const std::vector<Installed> installed = [] {
+        const QStringList families = QFontDatabase::families();
         std::vector<Installed> table;
         for (const Faces& faces : kFaces) {
-            table.push_back({faces.design, FirstInstalled(faces.regular), FirstInstalled(faces.narrow)});
+            table.push_back({faces.design, FirstInstalled(faces.regular, families),
+                             FirstInstalled(faces.narrow, families)});
         }
         return table;
     }();
