@@ -16,6 +16,10 @@
 #include "qt/window_view.h"
 #include "qt/window_system.h"
 
+// The program icon's two smallest sizes, drawn pixel by pixel.
+#include "resources/pictures/icon_16.xpm"
+#include "resources/pictures/icon_32.xpm"
+
 namespace varnaga::qt {
 
 namespace {
@@ -50,7 +54,7 @@ QPalette LightPalette() {
 // shows, so it offers the sizes of title bars and task bars; docks take the
 // large ones from the installed icon theme.
 QIcon GameIcon() {
-    return PictureIcon("icon_32", {48, 64}, {{16, ":/pictures/icon_16.png"}, {32, ":/pictures/icon_32.png"}});
+    return PictureIcon("icon_32", {48, 64}, {{16, icon_16}, {32, icon_32}});
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QMap>
 #include <QStyle>
 #include <QStyleOption>
@@ -115,10 +114,7 @@ QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initi
     QMap<int, QPixmap> drawn;
     for (const FixedIconSize& size : fixed) {
         sizes << QSize(size.side, size.side);
-        // Read as the PNG it is: a QPixmap by file name would open every
-        // image plugin to learn its format.
-        QImageReader reader(QString::fromUtf8(size.png), "png");
-        drawn.insert(size.side, QPixmap::fromImage(reader.read()));
+        drawn.insert(size.side, QPixmap::fromImage(QImage(size.xpm)));
     }
     for (int side : sides) sizes << QSize(side, side);
     return QIcon(new PictureIconEngine(name, std::move(sizes), std::move(drawn)));

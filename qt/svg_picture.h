@@ -28,11 +28,11 @@ QPixmap DrawnPicture(const char* name, QSize size, qreal ratio);
 
 // The named square picture as an icon offered at the given sizes. Each size
 // is drawn from the vector source only when something first asks for it, so
-// the program starts without drawing icons nobody shows; a PNG given for a
-// size (the 16-colour program icons) is used as it is.
+// the program starts without drawing icons nobody shows; a picture given for
+// a size (the 16-colour program icons, as XPM) is used as it is.
 struct FixedIconSize {
     int side;
-    const char* png;
+    const char* const* xpm;
 };
 QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initializer_list<FixedIconSize> fixed = {});
 

@@ -19,8 +19,11 @@ for svg in "$pics"/src/*.svg; do
     rsvg-convert -o "$pics/$name.png" "$svg"
 done
 
-# The program icons are kept to a 16-colour palette.
+# The program icons are kept to a 16-colour palette, and carried as XPM too:
+# the game reads an XPM with Qt's own code, where a PNG would have Qt load
+# every image plugin before the first window.
 for name in icon_32 icon_16; do
     echo "reducing $name.png to 16 colours"
     convert "$pics/$name.png" +dither -colors 16 "$pics/$name.png"
+    convert "$pics/$name.png" "$pics/$name.xpm"
 done

@@ -4,6 +4,8 @@
 // letter spacing, lists of fonts...) is caught here, not on the player's screen.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +13,9 @@
 
 #include "qt/svg_picture.h"
 #include "tests/qt/image_difference.h"
+
+#include "resources/pictures/icon_16.xpm"
+#include "resources/pictures/icon_32.xpm"
 
 namespace varnaga::qt {
 namespace {
@@ -41,6 +46,23 @@ TEST(PicturesTest, QtDrawsEverySourceAsItsPngShowsIt) {
         // The two renderers smooth edges and letters each their own way; at half
         // the size that evens out, and a shape left out or misplaced stands out.
         EXPECT_LT(DifferingPercent(Halved(drawn), Halved(png), 48), 0.5) << name.toStdString();
+    }
+}
+
+// The program reads its small icons from their XPM copies: a copy not made
+// again after its PNG changed shows here.
+TEST(PicturesTest, TheIconsXpmCopiesShowTheirPngs) {
+    const std::pair<const char*, const char* const*> icons[] = {{"icon_16", icon_16}, {"icon_32", icon_32}};
+    for (const auto& [name, xpm] : icons) {
+        const QImage png = QImage(QStringLiteral(VARNAGA_PICTURES "/%1.png").arg(QString::fromUtf8(name)))
+                               .convertToFormat(QImage::Format_ARGB32);
+        const QImage copy = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(copy.size(), png.size()) << name;
+        for (int y = 0; y < png.height(); ++y) {
+            for (int x = 0; x < png.width(); ++x) {
+                ASSERT_EQ(copy.pixel(x, y), png.pixel(x, y)) << name << " at " << x << "," << y;
+            }
+        }
     }
 }
 
