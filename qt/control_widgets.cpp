@@ -116,10 +116,12 @@ private:
 // set of colours is kept for the run instead.
 QPalette KeptPalette(const QPalette& palette) {
     static std::vector<QPalette> kept;
-    for (const QPalette& same : kept) {
-        if (same == palette) return same;
-    }
-    return kept.emplace_back(palette);
+    auto found = std::find(kept.begin(), kept.end(), palette);
+    QPalette same = found != kept.end() ? *found : kept.emplace_back(palette);
+    // Whether the button is enabled, and its window active, is the
+    // palette's current group, which its identity leaves out.
+    same.setCurrentColorGroup(palette.currentColorGroup());
+    return same;
 }
 
 // A button of the game: never a window's default button, and pressed by

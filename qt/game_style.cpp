@@ -20,16 +20,11 @@ public:
         switch (icon) {
             case SP_MessageBoxInformation: return information_;
             case SP_MessageBoxWarning: return warning_;
+            // A box takes any icon off its "OK": the desktop's icon theme
+            // need not be read for one, nor the first box wait for it.
+            case SP_DialogOkButton: return {};
             default: return QProxyStyle::standardIcon(icon, option, widget);
         }
-    }
-
-    // A box's "OK" is a plain button on every desktop, as the game's boxes
-    // have it; nor does the first box wait for the icon theme to be read.
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,6 +154,28 @@ TEST_F(LeisureFrontEndTest, TheBetButtonsAreFilledWithTheirColours) {
             }
         }
     }
+}
+
+// A disabled button greys its caption and an enabled one draws it black,
+// whichever buttons of the same colours were drawn before it.
+TEST_F(LeisureFrontEndTest, ADisabledButtonGreysItsCaption) {
+    EnterRoulette();
+    // The darkest grey of the caption's band, clear of the bevel's outline.
+    auto darkest = [](const char* name) {
+        const QImage drawn = Button("Form9", name)->grab().toImage();
+        int darkest = 255;
+        for (int y = drawn.height() / 4; y < drawn.height() * 3 / 4; ++y) {
+            for (int x = 4; x < drawn.width() - 4; ++x) darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        }
+        return darkest;
+    };
+    ASSERT_TRUE(Button("Form9", "Command9")->isEnabled());
+    EXPECT_LT(darkest("Command9"), 40);
+    ASSERT_FALSE(Button("Form9", "Command6")->isEnabled());
+    EXPECT_GT(darkest("Command6"), 100);
+    Press("Form9", "Command9");
+    ASSERT_TRUE(Button("Form9", "Command6")->isEnabled());
+    EXPECT_LT(darkest("Command6"), 40);
 }
 
 // The longest offers take two lines of their button, as the desktop wraps
