@@ -493,6 +493,22 @@ private:
     QColor fill_ = Qt::lightGray;
 };
 
+// A caption's letters, the figures a control may show and a typed name's
+// letters, drawn once out of sight, so that the font's glyphs are ready when
+// the window first paints them.
+void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio) {
+    const QString figures = QStringLiteral("0123456789$%-.,:Жу");
+    const QFontMetrics metrics(font);
+    const QSize size(std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(figures)) + 1,
+                     2 * metrics.height());
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPoint(0, metrics.ascent()), caption);
+    painter.drawText(QPoint(0, metrics.height() + metrics.ascent()), figures);
+}
+
 QWidget* CreateWidget(const ControlDesign& d, QWidget* parent, ClickHandler onClick, TypeHandler onType) {
     switch (d.kind) {
         case ControlKind::Label: return new FittedLabel(d, parent);
@@ -550,10 +566,7 @@ void PrepareControl(const ControlDesign& design, qreal ratio) {
         case ControlKind::CommandButton:
         case ControlKind::TextBox:
         case ControlKind::OptionButton:
-        case ControlKind::Frame:
-            // A font's engine is loaded for each script it is asked to draw.
-            QFontMetrics(ToQFont(design.font)).horizontalAdvance(QStringLiteral("Жу"));
-            break;
+        case ControlKind::Frame: DrawOutOfSight(ToQFont(design.font), PricesKeptWhole(QString::fromUtf8(design.caption)), ratio); break;
         case ControlKind::MenuItem:
         case ControlKind::Line:
         case ControlKind::RoundedRectangle: break;
