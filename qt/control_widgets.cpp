@@ -566,7 +566,9 @@ void PrepareControl(const ControlDesign& design, qreal ratio) {
         case ControlKind::CommandButton:
         case ControlKind::TextBox:
         case ControlKind::OptionButton:
-        case ControlKind::Frame: DrawOutOfSight(ToQFont(design.font), PricesKeptWhole(QString::fromUtf8(design.caption)), ratio); break;
+        case ControlKind::Frame:
+            DrawOutOfSight(ToQFont(design.font), PricesKeptWhole(QString::fromUtf8(design.caption)), ratio);
+            break;
         case ControlKind::MenuItem:
         case ControlKind::Line:
         case ControlKind::RoundedRectangle: break;
