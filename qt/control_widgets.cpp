@@ -223,6 +223,22 @@ private:
 // The design puts labels edge to edge, a box overlapping its neighbour's by a
 // pixel at times: the text keeps a pixel clear of each edge it grows towards,
 // so that "число" never touches the day beside it, nor "100" its "%".
+// A caption's letters, the figures a control may show and a typed name's
+// letters, drawn once out of sight, so that the font's glyphs are ready when
+// the window first paints them.
+void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio) {
+    const QString figures = QStringLiteral("0123456789$%-.,:Жу");
+    const QFontMetrics metrics(font);
+    const QSize size(std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(figures)) + 1,
+                     2 * metrics.height());
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPoint(0, metrics.ascent()), caption);
+    painter.drawText(QPoint(0, metrics.height() + metrics.ascent()), figures);
+}
+
 class FittedLabel final : public QLabel {
 public:
     FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), font_(ToQFont(design.font)) {
@@ -241,24 +257,12 @@ public:
         Fit();
     }
 
-    // The fit a label of this design makes of its caption, made in advance.
-    // Its letters, and the figures it may show, are drawn once out of sight,
-    // so that the font's glyphs are ready when the window first paints them.
+    // The fit a label of this design makes of its caption, made in advance,
+    // and its letters drawn out of sight.
     static void Prepare(const ControlDesign& design, qreal ratio) {
         const QRect room = QRect(QPoint(0, 0), PixelBox(design).size()) - Margins(design.alignment);
         const QString caption = QString::fromUtf8(design.caption);
-        const int flags = Flags(Alignment(design));
-        const QFont font = FittedFont(ToQFont(design.font), room, flags, caption);
-        const QString figures = QStringLiteral("0123456789$%-.,:");
-        const QFontMetrics metrics(font);
-        const QSize size(std::max(room.width(), metrics.horizontalAdvance(figures)), room.height() + metrics.height());
-        if (size.isEmpty()) return;
-        QImage image(size * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.drawText(room, flags, caption);
-        painter.drawText(QPoint(0, room.height() + metrics.ascent()), figures);
+        DrawOutOfSight(FittedFont(ToQFont(design.font), room, Flags(Alignment(design)), caption), caption, ratio);
     }
 
 protected:
@@ -492,22 +496,6 @@ private:
     QColor border_ = Qt::black;
     QColor fill_ = Qt::lightGray;
 };
-
-// A caption's letters, the figures a control may show and a typed name's
-// letters, drawn once out of sight, so that the font's glyphs are ready when
-// the window first paints them.
-void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio) {
-    const QString figures = QStringLiteral("0123456789$%-.,:Жу");
-    const QFontMetrics metrics(font);
-    const QSize size(std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(figures)) + 1,
-                     2 * metrics.height());
-    QImage image(size * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(QPoint(0, metrics.ascent()), caption);
-    painter.drawText(QPoint(0, metrics.height() + metrics.ascent()), figures);
-}
 
 QWidget* CreateWidget(const ControlDesign& d, QWidget* parent, ClickHandler onClick, TypeHandler onType) {
     switch (d.kind) {
