@@ -36,12 +36,19 @@ private:
     QTimer* idle_;
 };
 
+// The main window and every window its menu opens. The roulette and the slot
+// machine, which only the leisure window opens, are drawn on their first
+// opening (about 6 ms): kept from the start, their pictures alone would hold
+// half a megabyte for windows many a player never opens.
+constexpr WindowId kPrepared[] = {WindowId::Main,     WindowId::Earnings, WindowId::Property, WindowId::Leisure,
+                                  WindowId::Showdown, WindowId::Manager,  WindowId::About};
+
 }  // namespace
 
 void PrepareWindowsWhileIdle(const Windows& windows) {
     auto designs = std::make_shared<std::vector<const ControlDesign*>>();
-    for (const Window* window : windows.All()) {
-        for (const ControlDesign& design : window->Design().controls) designs->push_back(&design);
+    for (WindowId id : kPrepared) {
+        for (const ControlDesign& design : windows.Get(id).Design().controls) designs->push_back(&design);
     }
     auto* idle = new QTimer(qApp);
     idle->setInterval(0);
