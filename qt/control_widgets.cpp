@@ -50,8 +50,10 @@ constexpr int WrapFlags(Qt::Alignment alignment) {
     return static_cast<int>(alignment) | Qt::TextWordWrap | Qt::TextShowMnemonic;
 }
 
+void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio);
+
 bool FitsOneLine(const QFont& font, const QRect& box, const QString& text) {
-    return QFontMetrics(font).horizontalAdvance(text) <= box.width();
+    return OneLineWidth(font, text) <= box.width();
 }
 
 // The design's option buttons and buttons break a caption too long for one
@@ -80,6 +82,14 @@ public:
         if (text == this->text()) return;
         setText(text);
         setFont(CaptionFont(font_, CaptionBox(), kAlignment, text));
+    }
+
+    // What the caption's first painting will need: its font fitted, its
+    // width measured and its letters drawn in that font.
+    void PrepareCaption(const QString& text, qreal ratio) const {
+        const QFont font = CaptionFont(font_, CaptionBox(), kAlignment, text);
+        FitsOneLine(font, CaptionBox(), text);
+        DrawOutOfSight(font, PricesKeptWhole(text), ratio);
     }
 
 protected:
@@ -150,6 +160,29 @@ public:
         setFont(CaptionFont(font_, CaptionBox(), Qt::AlignCenter, text));
     }
 
+    // What the caption's first painting will need: its font fitted, its
+    // width measured and its letters drawn in that font where the style
+    // draws them (a centred line starts between two pixels), with the
+    // figures a price may change to.
+    void PrepareCaption(const QString& text, qreal ratio) {
+        setFont(CaptionFont(font_, CaptionBox(), Qt::AlignCenter, text));
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = CaptionBox();
+        option.text = text;
+        QImage image(size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.setFont(font());
+        if (FitsOneLine(font(), option.rect, text)) {
+            style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+        } else {
+            style()->drawItemText(&painter, option.rect, WrapFlags(Qt::AlignCenter), option.palette, true,
+                                  PricesKeptWhole(text), QPalette::ButtonText);
+        }
+        DrawOutOfSight(font(), QString(), ratio);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QRect box = CaptionBox();
@@ -195,7 +228,7 @@ protected:
         const QRect border = rect().adjusted(0, metrics.height() / 2, -2, -2);
         const QString caption = title();
         const int gapFrom = kCaptionLeft - 2;
-        const int gapTo = caption.isEmpty() ? gapFrom : kCaptionLeft + metrics.horizontalAdvance(caption) + 2;
+        const int gapTo = caption.isEmpty() ? gapFrom : kCaptionLeft + OneLineWidth(font(), caption) + 2;
         DrawBorder(painter, border, palette().color(QPalette::Dark), gapFrom, gapTo);
         DrawBorder(painter, border.translated(1, 1), palette().color(QPalette::Light), gapFrom, gapTo);
         if (caption.isEmpty()) return;
@@ -205,14 +238,20 @@ protected:
     }
 
 private:
-    // The top edge leaves a gap for the caption, from gapFrom to gapTo.
+    // The top edge leaves a gap for the caption, from gapFrom to gapTo. Each
+    // edge is filled as the band a one-pixel pen covers from end to end:
+    // stroking it costs the painter many times more.
     static void DrawBorder(QPainter& painter, const QRect& r, const QColor& colour, int gapFrom, int gapTo) {
-        painter.setPen(colour);
-        painter.drawLine(r.left(), r.top(), r.left() + gapFrom, r.top());
-        painter.drawLine(r.left() + gapTo, r.top(), r.right(), r.top());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
-        painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
+        const auto edge = [&painter, &colour](QPoint from, QPoint to) {
+            const QRect ends(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                             QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+            painter.fillRect(QRectF(ends).translated(-0.5, -0.5), colour);
+        };
+        edge({r.left(), r.top()}, {r.left() + gapFrom, r.top()});
+        edge({r.left() + gapTo, r.top()}, {r.right(), r.top()});
+        edge({r.right(), r.top()}, {r.right(), r.bottom()});
+        edge({r.right(), r.bottom()}, {r.left(), r.bottom()});
+        edge({r.left(), r.bottom()}, {r.left(), r.top()});
     }
 
     static constexpr int kCaptionLeft = 8;
@@ -497,6 +536,16 @@ private:
     QColor fill_ = Qt::lightGray;
 };
 
+// A button made out of sight, only to prepare its caption as the window's
+// own button will first paint it.
+template <typename Button>
+void PrepareButtonCaption(const ControlDesign& design, qreal ratio) {
+    Button button(design, nullptr);
+    button.resize(PixelBox(design).size());
+    button.setFont(ToQFont(design.font));
+    button.PrepareCaption(QString::fromUtf8(design.caption), ratio);
+}
+
 QWidget* CreateWidget(const ControlDesign& d, QWidget* parent, ClickHandler onClick, TypeHandler onType) {
     switch (d.kind) {
         case ControlKind::Label: return new FittedLabel(d, parent);
@@ -552,11 +601,16 @@ void PrepareControl(const ControlDesign& design, qreal ratio) {
             DrawnPicture(design.picture, design.stretch ? PixelBox(design).size() : PictureSize(design.picture), ratio);
             break;
         case ControlKind::CommandButton:
+            if (!design.graphical) {
+                PrepareButtonCaption<CommandButton>(design, ratio);
+                break;
+            }
+            [[fallthrough]];
         case ControlKind::TextBox:
-        case ControlKind::OptionButton:
         case ControlKind::Frame:
             DrawOutOfSight(ToQFont(design.font), PricesKeptWhole(QString::fromUtf8(design.caption)), ratio);
             break;
+        case ControlKind::OptionButton: PrepareButtonCaption<OptionButton>(design, ratio); break;
         case ControlKind::MenuItem:
         case ControlKind::Line:
         case ControlKind::RoundedRectangle: break;

@@ -1,6 +1,7 @@
 #include "qt/fitted_font.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QHash>
@@ -96,6 +97,15 @@ QFont FittedFont(const QFont& design, const QRect& box, int flags, const QString
     if (found != kept.constEnd()) return *found;
     if (kept.size() >= kMostKept) kept.clear();
     return *kept.insert(key, Fit(design, box.size(), flags, text));
+}
+
+int OneLineWidth(const QFont& font, const QString& text) {
+    static QHash<std::pair<QFont, QString>, int> kept;
+    const std::pair key(font, text);
+    auto found = kept.constFind(key);
+    if (found != kept.constEnd()) return *found;
+    if (kept.size() >= kMostKept) kept.clear();
+    return *kept.insert(key, QFontMetrics(font).horizontalAdvance(text));
 }
 
 }  // namespace varnaga::qt

@@ -13,4 +13,9 @@ namespace varnaga::qt {
 // day.
 QFont FittedFont(const QFont& design, const QRect& box, int flags, const QString& text);
 
+// The width of the text set on one line in the font. A button's caption is
+// measured at every paint, and measuring shapes the whole text, so each
+// width is measured once and kept.
+int OneLineWidth(const QFont& font, const QString& text);
+
 }  // namespace varnaga::qt
