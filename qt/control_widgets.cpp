@@ -88,7 +88,7 @@ public:
     // width measured and its letters drawn in that font.
     void PrepareCaption(const QString& text, qreal ratio) const {
         const QFont font = CaptionFont(font_, CaptionBox(), kAlignment, text);
-        FitsOneLine(font, CaptionBox(), text);
+        OneLineWidth(font, text);
         DrawOutOfSight(font, PricesKeptWhole(text), ratio);
     }
 
