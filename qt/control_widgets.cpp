@@ -50,7 +50,21 @@ constexpr int WrapFlags(Qt::Alignment alignment) {
     return static_cast<int>(alignment) | Qt::TextWordWrap | Qt::TextShowMnemonic;
 }
 
-void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio);
+// A caption's letters, the figures a control may show and a typed name's
+// letters, drawn once out of sight, so that the font's glyphs are ready when
+// the window first paints them.
+void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio) {
+    const QString figures = QStringLiteral("0123456789$%-.,:Жу");
+    const QFontMetrics metrics(font);
+    const QSize size(std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(figures)) + 1,
+                     2 * metrics.height());
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPoint(0, metrics.ascent()), caption);
+    painter.drawText(QPoint(0, metrics.height() + metrics.ascent()), figures);
+}
 
 bool FitsOneLine(const QFont& font, const QRect& box, const QString& text) {
     return OneLineWidth(font, text) <= box.width();
@@ -262,22 +276,6 @@ private:
 // The design puts labels edge to edge, a box overlapping its neighbour's by a
 // pixel at times: the text keeps a pixel clear of each edge it grows towards,
 // so that "число" never touches the day beside it, nor "100" its "%".
-// A caption's letters, the figures a control may show and a typed name's
-// letters, drawn once out of sight, so that the font's glyphs are ready when
-// the window first paints them.
-void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio) {
-    const QString figures = QStringLiteral("0123456789$%-.,:Жу");
-    const QFontMetrics metrics(font);
-    const QSize size(std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(figures)) + 1,
-                     2 * metrics.height());
-    QImage image(size * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(QPoint(0, metrics.ascent()), caption);
-    painter.drawText(QPoint(0, metrics.height() + metrics.ascent()), figures);
-}
-
 class FittedLabel final : public QLabel {
 public:
     FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), font_(ToQFont(design.font)) {

@@ -5,9 +5,10 @@
 namespace varnaga::qt {
 
 // While the player reads the name window, the fonts, pictures and letters of
-// the main window and of every window its menu opens are made ready, one control each time the program is idle, so that
-// a window's first opening does not wait for them. It begins once the name
-// window has been painted, so the start-up pays nothing for it.
+// the main window and of every window its menu opens are made ready, one
+// control each time the program is idle, so that a window's first opening
+// does not wait for them. It begins once the name window has been painted,
+// so the start-up pays nothing for it.
 void PrepareWindowsWhileIdle(const Windows& windows);
 
 }  // namespace varnaga::qt
