@@ -1,6 +1,8 @@
 #include "qt/idle_preparation.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -15,25 +17,25 @@ namespace varnaga::qt {
 
 namespace {
 
-// Starts the preparation once the first window has been exposed, and so
-// painted: the start-up pays nothing for it, and a quick player's first
-// click finds it done.
+// Runs the work once the first window has been exposed, and so painted.
 class AfterFirstExpose final : public QObject {
 public:
-    explicit AfterFirstExpose(QTimer* idle) : QObject(idle), idle_(idle) { qApp->installEventFilter(this); }
+    explicit AfterFirstExpose(std::function<void()> work) : QObject(qApp), work_(std::move(work)) {
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
             qApp->removeEventFilter(this);
             // Queued, so that the paint the exposure asks for comes first.
-            QTimer::singleShot(0, idle_, [idle = idle_] { idle->start(); });
+            QTimer::singleShot(0, qApp, std::move(work_));
             deleteLater();
         }
         return false;
     }
 
 private:
-    QTimer* idle_;
+    std::function<void()> work_;
 };
 
 // The main window and every window its menu opens. The roulette and the slot
@@ -61,7 +63,9 @@ void PrepareWindowsWhileIdle(const Windows& windows) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         PrepareControl(*(*designs)[next++], screen != nullptr ? screen->devicePixelRatio() : 1.0);
     });
-    new AfterFirstExpose(idle);
+    AfterFirstFrame([idle] { idle->start(); });
 }
+
+void AfterFirstFrame(std::function<void()> work) { new AfterFirstExpose(std::move(work)); }
 
 }  // namespace varnaga::qt

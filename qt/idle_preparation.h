@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/windows.h"
 
 namespace varnaga::qt {
@@ -10,5 +12,9 @@ namespace varnaga::qt {
 // does not wait for them. It begins once the name window has been painted,
 // so the start-up pays nothing for it.
 void PrepareWindowsWhileIdle(const Windows& windows);
+
+// Runs the work once the first window has been painted: what the start-up
+// can do without is put off until the player sees the game.
+void AfterFirstFrame(std::function<void()> work);
 
 }  // namespace varnaga::qt

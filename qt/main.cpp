@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     varnaga::qt::ConfigureApplication(app);
     varnaga::qt::QtGame game;
     game.Start();
+    varnaga::qt::AfterFirstFrame([&app] { varnaga::qt::OfferLargeIconSizes(app); });
     varnaga::qt::PrepareWindowsWhileIdle(game.Engine().windows);
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "qt/qt_game.h"
 
+#include <initializer_list>
+
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -49,20 +51,24 @@ QPalette LightPalette() {
 }
 
 // The 16-colour pictures at their own sizes, and the vector source for the
-// sizes a large or scaled desktop asks for.
-// The window system is handed every size the icon offers when a window first
-// shows, so it offers the sizes of title bars and task bars; docks take the
-// large ones from the installed icon theme.
-QIcon GameIcon() {
-    return PictureIcon("icon_32", {48, 64}, {{16, icon_16}, {32, icon_32}});
+// sizes a large or scaled desktop asks for. The window system is handed every
+// size the icon offers whenever a window's icon is set, so it offers the sizes
+// of title bars and task bars; docks take the large ones from the installed
+// icon theme.
+QIcon GameIcon(std::initializer_list<int> drawnSides) {
+    return PictureIcon("icon_32", drawnSides, {{16, icon_16}, {32, icon_32}});
 }
 
 }  // namespace
 
+// Drawing the two larger sizes from the vector source would keep the first
+// window off the screen for about 2 ms.
+void OfferLargeIconSizes(QApplication& app) { app.setWindowIcon(GameIcon({48, 64})); }
+
 void ConfigureApplication(QApplication& app) {
     app.setStyle(CreateGameStyle());
     app.setPalette(LightPalette());
-    app.setWindowIcon(GameIcon());
+    app.setWindowIcon(GameIcon({}));
     app.setApplicationName(QStringLiteral("varnaga"));
     // Docks and window managers find the game's icon and name through the
     // desktop file installed under this name.

@@ -22,8 +22,11 @@ class SpokenChanges;
 class WindowView;
 
 // The look every window shares: a fixed light palette (the design's colours
-// stay readable on a dark desktop), the game's icon and its fonts.
+// stay readable on a dark desktop), the game's icon at the two sizes drawn
+// pixel by pixel, and its fonts.
 void ConfigureApplication(QApplication& app);
+// The icon's larger sizes too, once the first window is on screen.
+void OfferLargeIconSizes(QApplication& app);
 
 // The game as the player meets it: the engine with real dice and the clock,
 // modal Qt message boxes, and a view for each window, made when the window

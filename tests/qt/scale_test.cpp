@@ -91,8 +91,12 @@ TEST_F(ScaleTest, TheBoxIconsAreDrawnAtTheScreensResolution) {
 }
 
 // The desktop finds the game's icon drawn at each size it shows it at: the
-// 16-colour pictures at 16 and 32 pixels, the vector source above.
+// 16-colour pictures at 16 and 32 pixels from the start, the vector source
+// above once the first window is on screen.
 TEST(WindowIconTest, EverySizeIsDrawnNotBlownUp) {
+    ConfigureApplication(*qApp);
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    OfferLargeIconSizes(*qApp);
     const QIcon icon = QApplication::windowIcon();
     for (int side : {16, 32, 48, 64}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
