@@ -56,7 +56,7 @@ QPalette LightPalette() {
 // of title bars and task bars; docks take the large ones from the installed
 // icon theme.
 QIcon GameIcon(std::initializer_list<int> drawnSides) {
-    return PictureIcon("icon_32", drawnSides, {{16, icon_16}, {32, icon_32}});
+    return PictureIcon("icon_32", drawnSides, {{16, icon_16}, {32, icon_32}}, IconPixels::ForWindowSystem);
 }
 
 }  // namespace

@@ -69,12 +69,19 @@ QPixmap DrawnPicture(const char* name, QSize size, qreal ratio) {
 
 namespace {
 
+// X11 is handed each size of a window's icon in straight alpha, converted
+// from the pixmap at every window's creation unless the pixmap is kept so.
+QPixmap InFormat(const QImage& image, IconPixels pixels) {
+    if (pixels == IconPixels::ForPainting) return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion);
+}
+
 class PictureIconEngine final : public QIconEngine {
 public:
-    PictureIconEngine(const char* name, QList<QSize> sizes, QMap<int, QPixmap> drawn)
-        : name_(name), sizes_(std::move(sizes)), drawn_(std::move(drawn)) {}
+    PictureIconEngine(const char* name, QList<QSize> sizes, QMap<int, QPixmap> drawn, IconPixels pixels)
+        : name_(name), sizes_(std::move(sizes)), drawn_(std::move(drawn)), pixels_(pixels) {}
 
-    QIconEngine* clone() const override { return new PictureIconEngine(name_, sizes_, drawn_); }
+    QIconEngine* clone() const override { return new PictureIconEngine(name_, sizes_, drawn_, pixels_); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
@@ -86,7 +93,10 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const int side = std::min(size.width(), size.height());
         auto found = drawn_.find(side);
-        if (found == drawn_.end()) found = drawn_.insert(side, DrawnPicture(name_, QSize(side, side), 1.0));
+        if (found == drawn_.end()) {
+            const QPixmap drawn = DrawnPicture(name_, QSize(side, side), 1.0);
+            found = drawn_.insert(side, pixels_ == IconPixels::ForPainting ? drawn : InFormat(drawn.toImage(), pixels_));
+        }
         QPixmap shown = *found;
         if (mode == QIcon::Disabled) {
             QStyleOption option;
@@ -105,19 +115,21 @@ private:
     const char* name_;
     QList<QSize> sizes_;
     QMap<int, QPixmap> drawn_;
+    IconPixels pixels_;
 };
 
 }  // namespace
 
-QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initializer_list<FixedIconSize> fixed) {
+QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initializer_list<FixedIconSize> fixed,
+                  IconPixels pixels) {
     QList<QSize> sizes;
     QMap<int, QPixmap> drawn;
     for (const FixedIconSize& size : fixed) {
         sizes << QSize(size.side, size.side);
-        drawn.insert(size.side, QPixmap::fromImage(QImage(size.xpm)));
+        drawn.insert(size.side, InFormat(QImage(size.xpm), pixels));
     }
     for (int side : sides) sizes << QSize(side, side);
-    return QIcon(new PictureIconEngine(name, std::move(sizes), std::move(drawn)));
+    return QIcon(new PictureIconEngine(name, std::move(sizes), std::move(drawn), pixels));
 }
 
 }  // namespace varnaga::qt

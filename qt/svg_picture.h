@@ -34,6 +34,10 @@ struct FixedIconSize {
     int side;
     const char* const* xpm;
 };
-QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initializer_list<FixedIconSize> fixed = {});
+// A window's icon keeps its pixmaps as the window system takes them, the
+// icons the game paints itself as painting wants them.
+enum class IconPixels { ForPainting, ForWindowSystem };
+QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initializer_list<FixedIconSize> fixed = {},
+                  IconPixels pixels = IconPixels::ForPainting);
 
 }  // namespace varnaga::qt
