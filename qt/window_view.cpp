@@ -224,6 +224,13 @@ void WindowView::Typed(std::size_t control, const QString& text) {
 void WindowView::Sync() {
     for (auto& binding : bindings_) binding->Show();
     ShowCaption();
+    // Polished and sized now, with its menus' captions, the window is made at
+    // its size. Showing it polishes it and activates its layout only after
+    // making it, and the resize that follows has X11 report a new geometry,
+    // which Qt answers with four round trips to the server before the
+    // window's first paint.
+    ensurePolished();
+    layout()->activate();
     WindowStateChanged(model_);
 }
 
