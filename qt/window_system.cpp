@@ -24,12 +24,12 @@ void BringToFront(QWidget* window, bool minimised) {
     // A compositor is never asked to raise: it may not, and a window it has
     // minimised it still reports as active.
     if (UnderWayland() && window->isVisible() && (minimised || !window->isActiveWindow())) window->hide();
-    const bool wasShown = window->isVisible();
+    const bool madeNow = !window->testAttribute(Qt::WA_WState_Created);
     window->show();
-    // A window mapped afresh comes up on top. Raised as well, it would have
-    // X11 report a change of stacking, which Qt answers with four round trips
-    // to the server before the window's first paint.
-    if (wasShown) window->raise();
+    // A window on screen for the first time comes up on top. Raised as well,
+    // it would have X11 report a change of stacking, which Qt answers with
+    // four round trips to the server before the window's first paint.
+    if (!madeNow) window->raise();
     window->activateWindow();
 }
 
