@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -193,6 +196,39 @@ TEST_F(FrontEndTest, MenuItemsShowTheirWindowsAndAShownWindowOnlyComesToTheFront
     main->findChild<QAction*>("МенюМенеджер")->trigger();
     EXPECT_EQ(game.Engine().state.ManagerName.Text(), name);
     EXPECT_EQ(manager->findChild<QLabel*>("Label2")->text(), QString::fromStdString(name));
+}
+
+// Each top-level window's size at the moment the window system makes it.
+class SizesWhenMade final : public QObject {
+public:
+    SizesWhenMade() { qApp->installEventFilter(this); }
+    ~SizesWhenMade() override { qApp->removeEventFilter(this); }
+    std::map<QString, QSize> sizes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::PlatformSurface ||
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated) {
+            return false;
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == watched) sizes[widget->objectName()] = static_cast<QWindow*>(watched)->size();
+        }
+        return false;
+    }
+};
+
+// A window made at one size and shown at another is resized on the way,
+// which costs X11 round trips before its first paint. The main window's menu
+// captions, set after its view is built, make its menu bar taller.
+TEST_F(FrontEndTest, WindowsAreMadeAtTheSizeTheyShowAt) {
+    SizesWhenMade made;
+    Play("");
+    Show(game.Engine().windows.Property());
+    for (const char* name : {"Form1", "Form4"}) {
+        ASSERT_TRUE(made.sizes.contains(name)) << name;
+        EXPECT_EQ(made.sizes[name], TopLevel(name)->size()) << name;
+    }
 }
 
 TEST_F(FrontEndTest, TheHelpAndAboutItemsHaveTheirShortcuts) {
