@@ -71,9 +71,9 @@ namespace {
 
 // X11 is handed each size of a window's icon in straight alpha, converted
 // from the pixmap at every window's creation unless the pixmap is kept so.
-QPixmap InFormat(const QImage& image, IconPixels pixels) {
-    if (pixels == IconPixels::ForPainting) return QPixmap::fromImage(image);
-    return QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion);
+QPixmap InFormat(const QPixmap& pixmap, IconPixels pixels) {
+    if (pixels == IconPixels::ForPainting) return pixmap;
+    return QPixmap::fromImage(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion);
 }
 
 class PictureIconEngine final : public QIconEngine {
@@ -94,8 +94,7 @@ public:
         const int side = std::min(size.width(), size.height());
         auto found = drawn_.find(side);
         if (found == drawn_.end()) {
-            const QPixmap drawn = DrawnPicture(name_, QSize(side, side), 1.0);
-            found = drawn_.insert(side, pixels_ == IconPixels::ForPainting ? drawn : InFormat(drawn.toImage(), pixels_));
+            found = drawn_.insert(side, InFormat(DrawnPicture(name_, QSize(side, side), 1.0), pixels_));
         }
         QPixmap shown = *found;
         if (mode == QIcon::Disabled) {
@@ -126,7 +125,7 @@ QIcon PictureIcon(const char* name, std::initializer_list<int> sides, std::initi
     QMap<int, QPixmap> drawn;
     for (const FixedIconSize& size : fixed) {
         sizes << QSize(size.side, size.side);
-        drawn.insert(size.side, InFormat(QImage(size.xpm), pixels));
+        drawn.insert(size.side, InFormat(QPixmap::fromImage(QImage(size.xpm)), pixels));
     }
     for (int side : sides) sizes << QSize(side, side);
     return QIcon(new PictureIconEngine(name, std::move(sizes), std::move(drawn), pixels));
