@@ -32,7 +32,9 @@ QPixmap RenderPicture(QSvgRenderer& source, QSize size, qreal ratio) {
         source.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
     image.setDevicePixelRatio(ratio);
-    return QPixmap::fromImage(std::move(image));
+    // The image keeps the engine that painted it, and that engine its
+    // buffers, for as long as the picture is kept: a copy holds the pixels only.
+    return QPixmap::fromImage(image.copy());
 }
 
 namespace {
