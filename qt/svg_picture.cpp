@@ -21,6 +21,18 @@ QString PictureSource(const char* name) {
     return QStringLiteral(":/pictures/src/%1.svg").arg(QString::fromUtf8(name));
 }
 
+namespace {
+
+bool Opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QPixmap RenderPicture(QSvgRenderer& source, QSize size, qreal ratio) {
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
@@ -33,7 +45,12 @@ QPixmap RenderPicture(QSvgRenderer& source, QSize size, qreal ratio) {
     }
     image.setDevicePixelRatio(ratio);
     // The image keeps the engine that painted it, and that engine its
-    // buffers, for as long as the picture is kept: a copy holds the pixels only.
+    // buffers, for as long as the picture is kept: a copy holds the pixels
+    // only. A picture that covers its whole box is kept in three bytes a
+    // pixel rather than four.
+    if (Opaque(image)) {
+        return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion);
+    }
     return QPixmap::fromImage(image.copy());
 }
 

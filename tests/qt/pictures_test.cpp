@@ -4,6 +4,7 @@
 // letter spacing, lists of fonts...) is caught here, not on the player's screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 
 #include <QDir>
@@ -46,6 +47,42 @@ TEST(PicturesTest, QtDrawsEverySourceAsItsPngShowsIt) {
         // The two renderers smooth edges and letters each their own way; at half
         // the size that evens out, and a shape left out or misplaced stands out.
         EXPECT_LT(DifferingPercent(Halved(drawn), Halved(png), 48), 0.5) << name.toStdString();
+    }
+}
+
+// A kept picture shows every pixel as drawn, whether it covers its box and
+// is kept without an alpha channel or has see-through parts and keeps one;
+// at scale 1.5 the edges are partly covered pixels, where a picture taken
+// for opaque would show black.
+TEST(PicturesTest, AKeptPictureShowsEveryPixelAsDrawn) {
+    struct Case {
+        const char* name;
+        bool opaque;
+    };
+    for (const Case& picture : {Case{"property", true}, Case{"showdown", true}, Case{"flag", false},
+                                Case{"emblem", false}, Case{"mood_grin", false}}) {
+        for (const qreal ratio : {1.0, 1.5}) {
+            SCOPED_TRACE(::testing::Message() << picture.name << " at " << ratio);
+            QSvgRenderer source(PictureSource(picture.name));
+            QImage expected(source.defaultSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            source.render(&painter, QRectF(QPointF(0, 0), QSizeF(expected.size())));
+            painter.end();
+
+            const QPixmap kept = DrawnPicture(picture.name, source.defaultSize(), ratio);
+            EXPECT_EQ(kept.hasAlphaChannel(), !picture.opaque);
+            EXPECT_EQ(kept.depth(), picture.opaque ? 24 : 32);
+            EXPECT_EQ(kept.devicePixelRatio(), ratio);
+            const QImage shown = kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_EQ(shown.size(), expected.size());
+            for (int y = 0; y < expected.height(); ++y) {
+                ASSERT_EQ(0, std::memcmp(shown.constScanLine(y), expected.constScanLine(y), expected.width() * 4))
+                    << "row " << y;
+            }
+        }
     }
 }
 
