@@ -15,6 +15,7 @@ packages=(
     orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi  # tools/orca-transcript.sh
     # the web edition: its fonts cut down at build time, its tests in Chromium
     python3-fonttools python3-brotli nodejs chromium
+    librsvg2-bin  # the web edition's icons drawn at build time from the program icon
 )
 
 missing=()
