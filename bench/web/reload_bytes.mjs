@@ -94,6 +94,8 @@ async function measure(serviceWorkers) {
       await page.evaluate(async () => {
         if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
       });
+      // Chromium asks for a newer worker a few seconds after a navigation.
+      await new Promise((resolve) => setTimeout(resolve, 5000));
     }
     await row(`${visit}: the game`);
   }
