@@ -228,6 +228,7 @@ TextBlock LayOutText(const TextSetting& s, std::u32string_view text, std::size_t
         if (accessKey >= r.start && accessKey < r.end) {
             block.accessKeyLine = static_cast<int>(i);
             block.accessKeyColumn = Utf16Offset(letters, accessKey - r.start);
+            block.accessKeyX = LineWidth(trial.face, trial.pixels, letters.substr(0, accessKey - r.start));
         }
     }
     return block;

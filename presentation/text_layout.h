@@ -38,6 +38,8 @@ struct TextBlock {
     // UTF-16 units; a line of -1 where the caption has none.
     int accessKeyLine = -1;
     std::size_t accessKeyColumn = 0;
+    // Where that letter is drawn on its line, from the line's start.
+    double accessKeyX = 0;
 };
 
 enum class Wrap { Lines, Words };

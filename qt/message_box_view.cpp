@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "presentation/box_text.h"
 #include "qt/fonts.h"
 #include "qt/text.h"
 #include "qt/window_system.h"
@@ -45,25 +46,7 @@ int TitleWidth(const QString& title, const QFont& font) {
 
 }  // namespace
 
-QString BoxText(const std::string& text) {
-    constexpr qsizetype kLongest = 1000;
-    constexpr qsizetype kLongestRun = 40;
-    QString whole = ToQString(text);
-    const bool cut = whole.size() > kLongest;
-    if (cut) whole.truncate(kLongest);
-    QString shown;
-    qsizetype run = 0;
-    for (QChar c : whole) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestRun) {
-            shown += QChar(0x200B);
-            run = 1;
-        }
-        shown += c;
-    }
-    if (cut) shown += QChar(0x2026);
-    return shown;
-}
+QString BoxText(const std::string& text) { return ToQString(presentation::BoxText(text)); }
 
 MessageBoxView::MessageBoxView(const Message& message, QWidget* owner)
     : QMessageBox(ToQIcon(message.icon), ToQString(message.title), QString(), QMessageBox::Ok, owner),

@@ -12,6 +12,7 @@
 #include "core/spoken_name.h"
 #include "game/announcement.h"
 #include "game/game.h"
+#include "presentation/metrics.h"
 #include "qt/accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/fonts.h"
@@ -22,16 +23,6 @@
 namespace varnaga::qt {
 
 namespace {
-
-// What the desktop adds around a window's content, in pixels.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 30;
-constexpr int kMenuBarHeight = 20;
-
-bool HasMenu(const WindowDesign& design) {
-    return std::any_of(design.controls.begin(), design.controls.end(),
-                       [](const ControlDesign& c) { return c.kind == ControlKind::MenuItem; });
-}
 
 // The shortcut written after a tab is drawn by the menu where it draws a
 // shortcut, and a screen reader, which is not told an item's shortcut, reads
@@ -45,14 +36,8 @@ QString MenuText(const Control& item) {
 }  // namespace
 
 QSize ContentSize(const WindowDesign& design) {
-    int width = PixelsFromTwips(design.width) - kFrameWidth;
-    int height = PixelsFromTwips(design.height) - kFrameHeight - (HasMenu(design) ? kMenuBarHeight : 0);
-    for (const ControlDesign& c : design.controls) {
-        if (c.parent != nullptr || c.kind == ControlKind::MenuItem || c.StoresOnly()) continue;
-        width = std::max(width, PixelsFromTwips(std::max(c.left, c.Right())) + 1);
-        height = std::max(height, PixelsFromTwips(std::max(c.top, c.Bottom())) + 1);
-    }
-    return {width, height};
+    const presentation::Size size = presentation::ContentSize(design);
+    return {size.width, size.height};
 }
 
 QString LiteralWindowTitle(const QString& title) {
@@ -113,7 +98,7 @@ WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
     // size it configures, or ends the program; the design then keeps its
     // size in the middle of the window.
     layout->setSizeConstraint(UnderWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-    if (HasMenu(design)) BuildMenus(layout);
+    if (presentation::HasMenu(design)) BuildMenus(layout);
 
     auto* content = new QWidget(this);
     content->setObjectName(objectName() + QStringLiteral("Content"));
