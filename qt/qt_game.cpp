@@ -131,7 +131,7 @@ QtGame::QtGame(ProgramEnd endProgram, std::unique_ptr<Clock> clock)
       clock_(std::move(clock)),
       dice_(*clock_),
       game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
-    spoken_ = std::make_unique<SpokenChanges>(game_.windows);
+    spoken_ = std::make_unique<SpokenChanges>();
     for (Window* window : game_.windows.All()) slots_.push_back(std::make_unique<Slot>(game_, *window, *spoken_));
 }
 

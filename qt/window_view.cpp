@@ -195,12 +195,15 @@ void WindowView::BuildControls(QWidget* content) {
     for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 }
 
-// Typing the game does not take (a box is up) leaves the box as the model holds it.
+// Typing the game refuses (a box is up) leaves the box as the model holds it.
 void WindowView::Typed(std::size_t control, const QString& text) {
-    if (game_.TakesEvents()) {
-        spoken_.Run([&] { game_.Type(model_, control, text.toStdString()); });
-        return;
-    }
+    bool taken = false;
+    spoken_.Run(game_, [&] {
+        EventResult result = game_.Type(model_, control, text.toStdString());
+        taken = result.taken;
+        return result;
+    });
+    if (taken) return;
     for (auto& binding : bindings_) {
         if (binding->Shows(model_.Controls()[control])) binding->Show();
     }
@@ -229,7 +232,7 @@ void WindowView::Detach() {
 void WindowView::ShowCaption() { setWindowTitle(LiteralWindowTitle(ToQString(model_.Caption()))); }
 
 void WindowView::Click(std::size_t control) {
-    spoken_.Run([&] { game_.Click(model_, control); });
+    spoken_.Run(game_, [&] { return game_.Click(model_, control); });
 }
 
 void WindowView::WindowStateChanged(const Window&) {
@@ -249,7 +252,7 @@ void WindowView::WindowBroughtToFront(const Window&) { BringToFront(this); }
 // Escape is the close box of a secondary window; it never ends the game.
 void WindowView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !game_.ClosingEndsTheProgram(model_)) {
-        spoken_.Run([&] { game_.Close(model_); });
+        spoken_.Run(game_, [&] { return game_.Close(model_); });
         return;
     }
     QWidget::keyPressEvent(event);
@@ -263,7 +266,7 @@ void WindowView::changeEvent(QEvent* event) {
 void WindowView::closeEvent(QCloseEvent* event) {
     // The game decides what the close box does; the model's new state hides us.
     event->ignore();
-    spoken_.Run([&] { game_.Close(model_); });
+    spoken_.Run(game_, [&] { return game_.Close(model_); });
 }
 
 }  // namespace varnaga::qt

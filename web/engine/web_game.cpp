@@ -35,6 +35,7 @@ WebGame::WebGame(std::unique_ptr<Clock> clock)
     : clock_(std::move(clock)),
       dice_(*clock_),
       game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
+    game_.SetAnnouncing(true);
     const auto windows = game_.windows.All();
     for (std::size_t w = 0; w < windows.size(); ++w) {
         windowIndex_[windows[w]] = w;
@@ -59,30 +60,22 @@ Window* WebGame::WindowAt(std::size_t window) {
     return window < windows.size() ? windows[window] : nullptr;
 }
 
-template <typename Event>
-void WebGame::Announced(Event event) {
-    announcer_.BeforeEvent();
-    event();
-    if (game_.Ended()) return;
-    const std::string text = announcer_.AfterEvent();
-    if (!text.empty()) page::Announce(text.c_str());
+// The page's live region is always there to be read: every event tells
+// what it changed.
+void WebGame::Announce(const EventResult& result) {
+    if (!result.announcement.empty()) page::Announce(result.announcement.c_str());
 }
 
 void WebGame::Click(std::size_t window, std::size_t control) {
-    Window* target = WindowAt(window);
-    if (target == nullptr || control >= target->Controls().size() || !target->WhyUnreachable(control).empty()) return;
-    Announced([&] { game_.Click(*target, control); });
+    if (Window* target = WindowAt(window)) Announce(game_.Click(*target, control));
 }
 
 void WebGame::Type(std::size_t window, std::size_t control, std::string_view text) {
-    Window* target = WindowAt(window);
-    if (target == nullptr || control >= target->Controls().size() || !target->WhyUnreachable(control).empty()) return;
-    Announced([&] { game_.Type(*target, control, text); });
+    if (Window* target = WindowAt(window)) Announce(game_.Type(*target, control, text));
 }
 
 void WebGame::Close(std::size_t window) {
-    Window* target = WindowAt(window);
-    if (target != nullptr && target->State() == WindowState::Shown) Announced([&] { game_.Close(*target); });
+    if (Window* target = WindowAt(window)) Announce(game_.Close(*target));
 }
 
 
