@@ -1,6 +1,7 @@
 #include "presentation/face_metrics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace varnaga::presentation {
 
@@ -38,6 +39,15 @@ double LineWidth(Face face, double pixels, std::u32string_view text) {
         if (i + 1 < text.size()) units += Kerning(metrics, text[i], text[i + 1]);
     }
     return units * pixels / metrics.unitsPerEm;
+}
+
+double Overhang(Face face, double pixels, std::u32string_view text) {
+    if (text.empty()) return 0;
+    const FaceMetrics& metrics = MetricsOf(face);
+    const std::size_t index = IndexOf(metrics, text.back());
+    if (index >= metrics.extents.size() || metrics.advances[index] < 0) return 0;
+    const double scale = pixels / metrics.unitsPerEm;
+    return std::max(0.0, std::ceil(metrics.extents[index] * scale - 1e-9) - metrics.advances[index] * scale);
 }
 
 double Depth(Face face, double pixels, std::u32string_view text) {

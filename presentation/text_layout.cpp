@@ -87,7 +87,8 @@ std::vector<Range> BrokenLines(std::u32string_view text, Face face, int pixels, 
             for (std::size_t i = 0; i < p.size(); ++i) {
                 if (!BreaksAfter(p, i) && i + 1 != p.size()) continue;
                 const std::size_t segmentEnd = i + 1;
-                const double w = LineWidth(face, pixels, WithoutTrailingBlanks(p.substr(lineStart, segmentEnd - lineStart)));
+                const std::u32string_view candidate = WithoutTrailingBlanks(p.substr(lineStart, segmentEnd - lineStart));
+                const double w = LineWidth(face, pixels, candidate) + Overhang(face, pixels, candidate);
                 if (w <= width + kEpsilon || lineEnd == lineStart) {
                     lineEnd = segmentEnd;
                     continue;

@@ -83,6 +83,10 @@ def main():
         glyf = font["glyf"]
         depths = [max(0, -getattr(glyf[glyph_of[c]], "yMin", 0)) if c in glyph_of else 0 for c in LETTERS]
         out.write(f"constexpr short k{name}Depths[] = {{{','.join(map(str, depths))}}};\n")
+        # Where the letter's ink ends on the right: the last letter of a line
+        # needs room up to the pixel its ink reaches.
+        extents = [getattr(glyf[glyph_of[c]], "xMax", 0) if c in glyph_of else 0 for c in LETTERS]
+        out.write(f"constexpr short k{name}Extents[] = {{{','.join(map(str, extents))}}};\n")
         pairs = kerning(font, glyph_of)
         out.write(f"constexpr KernPair k{name}Kerning[] = {{")
         out.write(",".join(f"{{{a},{b},{v}}}" for (a, b), v in pairs))
@@ -93,7 +97,7 @@ def main():
         hhea = font["hhea"]
         os2 = font["OS/2"]
         out.write(f"    {{\"{file}\", {font['head'].unitsPerEm}, {hhea.ascent}, {-hhea.descent}, {hhea.lineGap}, "
-                  f"{os2.xAvgCharWidth}, kLetters, k{name}Advances, k{name}Depths, k{name}Kerning}},\n")
+                  f"{os2.xAvgCharWidth}, kLetters, k{name}Advances, k{name}Depths, k{name}Extents, k{name}Kerning}},\n")
     out.write("};\n\n}  // namespace varnaga::presentation\n")
 
 
