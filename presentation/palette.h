@@ -32,8 +32,9 @@ inline constexpr Palette kPalette{
     .highlight = {0, 0, 128},
     .highlightedText = kWhite,
     .disabledText = {128, 128, 128},
-    .inactiveTitle = {128, 128, 128},
-    .inactiveTitleText = kWindowFace,
+    // Dark enough that its caption reads as well as the active one's.
+    .inactiveTitle = {104, 104, 104},
+    .inactiveTitleText = kWhite,
     .link = {0, 0, 255},
     .visitedLink = {128, 0, 128},
 };

@@ -219,13 +219,16 @@ TextBlock LayOutText(const TextSetting& s, std::u32string_view text, std::size_t
     block.ascent = v.ascent;
     block.descent = v.descent;
     block.linePitch = LinePitch(v);
+    block.shown = Utf8(text);
     const int height = trial.lines.empty() ? 0 : int(trial.lines.size() - 1) * block.linePitch + LastLineHeight(v);
     const double top = s.vertical == VerticalAlignment::Top ? s.room.y : s.room.y + (s.room.height - height) / 2.0;
     for (std::size_t i = 0; i < trial.lines.size(); ++i) {
         const Range& r = trial.lines[i];
         const double lineTop = top + double(i) * block.linePitch;
         const std::u32string_view letters = text.substr(r.start, r.end - r.start);
-        block.lines.push_back({Utf8(letters), LineLeft(s.alignment, s.room, r.width), lineTop, lineTop + v.ascent, r.width});
+        const bool blankAfter = r.end < text.size() && (text[r.end] == U' ' || text[r.end] == U'\n');
+        block.lines.push_back(
+            {Utf8(letters), LineLeft(s.alignment, s.room, r.width), lineTop, lineTop + v.ascent, r.width, blankAfter});
         if (accessKey >= r.start && accessKey < r.end) {
             block.accessKeyLine = static_cast<int>(i);
             block.accessKeyColumn = Utf16Offset(letters, accessKey - r.start);
@@ -284,9 +287,8 @@ TextBlock LaidOutControlText(const ControlDesign& d, std::string_view text) {
             s.vertical = VerticalAlignment::Centre;
             return LayOutText(s, letters, accessKey);
         }
-        case ControlKind::TextBox:
-        case ControlKind::MenuItem:
-            return LayOutText(s, letters);
+        case ControlKind::MenuItem: return LayOutText(s, letters, accessKey);
+        case ControlKind::TextBox: return LayOutText(s, letters);
         case ControlKind::Picture:
         case ControlKind::Line:
         case ControlKind::RoundedRectangle: break;

@@ -18,6 +18,8 @@ struct TextLine {
     double top = 0;
     double baseline = 0;
     double width = 0;
+    // The line ends where a blank was: read on, the text has a space there.
+    bool blankAfter = false;
 };
 
 // A text laid out: the face and size it is drawn in after fitting, and its
@@ -34,6 +36,9 @@ struct TextBlock {
     double descent = 0;
     int linePitch = 0;
     std::vector<TextLine> lines;
+    // The whole text as shown, its lines unbroken: a caption without its
+    // access key's mark.
+    std::string shown;
     // The underlined access key: its line, and where it is in that line in
     // UTF-16 units; a line of -1 where the caption has none.
     int accessKeyLine = -1;

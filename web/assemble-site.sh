@@ -12,7 +12,7 @@ cp "$source_dir"/resources/help/pomogite.html "$site/help/"
 
 # Liberation (SIL Open Font License), the faces the desktop game draws with.
 liberation=/usr/share/fonts/truetype/liberation
-letters="U+0020-007E,U+00A0-00FF,U+0401,U+0410-044F,U+0451,U+2013-2014,U+2018-201E,U+2026,U+2116"
+letters="U+0020-007E,U+00A0-00FF,U+0401,U+0410-044F,U+0451,U+2011,U+2013-2014,U+2018-201E,U+2026,U+2116"
 subset() {
     local from=$liberation/$1.ttf to=$site/fonts/$2.woff2
     [ "$to" -nt "$from" ] && return
@@ -23,6 +23,10 @@ subset LiberationSans-Regular sans-regular
 subset LiberationSans-Bold sans-bold
 subset LiberationSans-Italic sans-italic
 subset LiberationSans-BoldItalic sans-bold-italic
+subset LiberationSansNarrow-Regular narrow-regular
+subset LiberationSansNarrow-Bold narrow-bold
+subset LiberationSansNarrow-Italic narrow-italic
+subset LiberationSansNarrow-BoldItalic narrow-bold-italic
 subset LiberationSerif-Regular serif-regular
 subset LiberationSerif-Bold serif-bold
 cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/LICENSE.txt"

@@ -56,6 +56,8 @@ test('axe finds no violation on any window, box, the help page or the end', asyn
     await controlOf(page, 'Form1', item).click();
   }
   await page.keyboard.press('F5');
+  // F1 works from anywhere in the main window, as on the desktop.
+  await controlOf(page, 'Form1', 'Image1').focus();
   await page.keyboard.press('F1');
   await windowOf(page, 'Help').waitFor();
   assert.deepEqual(await violations(page), [], 'every window at once');

@@ -347,7 +347,8 @@ describe('the windows', () => {
     assert.equal(about.outer[1], Math.trunc(5460 / 15));
     assert.deepEqual([about.outer[0] - about.content[0], about.outer[1] - about.content[1]], [8, 30]);
     const main = await sizes('Form1');
-    assert.deepEqual([main.outer[0] - main.content[0], main.outer[1] - main.content[1]], [8, 50]);
+    // The menu bar is drawn 18 px high, as the desktop draws it.
+    assert.deepEqual([main.outer[0] - main.content[0], main.outer[1] - main.content[1]], [8, 48]);
     // The main window's emblem reaches past its design's edge: its content
     // grows to hold it, as on the desktop.
     assert.deepEqual(main.content, [Math.trunc((5880 + 885) / 15) + 1, Math.trunc((4560 + 810) / 15) + 1]);
@@ -364,13 +365,24 @@ describe('the windows', () => {
     for (const item of ['МенюИмущество', 'МенюРабота', 'МенюРазвлечься', 'МенюСтрелка', 'МенюМенеджер']) {
       await controlOf(page, 'Form1', item).click();
     }
+    // F5 works from anywhere in the main window, as on the desktop.
+    await controlOf(page, 'Form1', 'Image1').focus();
     await page.keyboard.press('F5');
     await page.evaluate(() => document.fonts.ready);
+    // Every line is drawn inside its control's box: no letter runs past a
+    // side; a line may hang its face's descent below the box where its
+    // letters have none.
     const clipped = await page.evaluate(() =>
-      [...document.querySelectorAll('.window .label, .window .button, .window .option .caption')]
-        .filter((box) => box.offsetParent !== null)
-        .filter((box) => box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1)
-        .map((box) => `${box.closest('[data-window]').dataset.window}.${box.closest('[data-control]').dataset.control}`),
+      [...document.querySelectorAll('.window .label .line, .window .button .line, .window .option .line')]
+        .filter((line) => line.offsetParent !== null)
+        .filter((line) => {
+          const box = line.closest('[data-control]').getBoundingClientRect();
+          const drawn = line.getBoundingClientRect();
+          const descent = parseFloat(getComputedStyle(line).fontSize) * 0.25;
+          return drawn.left < box.left - 1 || drawn.right > box.right + 1 || drawn.top < box.top - 1 ||
+            drawn.bottom > box.bottom + descent + 1;
+        })
+        .map((line) => `${line.closest('[data-window]').dataset.window}.${line.closest('[data-control]').dataset.control}`),
     );
     assert.deepEqual(clipped, []);
     assert.equal(await page.locator('#desktop .window:not([hidden])').count(), 9);
@@ -392,7 +404,9 @@ describe('long texts', () => {
     while (await boxOpen(page)) {
       const { text } = await box(page);
       texts.push(text);
-      assert.ok(text.length <= 1001, `a box of ${text.length} characters`);
+      // A run without blanks may break after each forty letters (a zero-width space).
+      const letters = text.replaceAll('\u200b', '').length;
+      assert.ok(letters <= 1001, `a box of ${letters} characters`);
       await page.locator('#box-ok').click();
     }
     assert.ok(texts.length > 0);

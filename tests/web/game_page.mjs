@@ -30,7 +30,7 @@ export async function shownText(page, window, control) {
   return controlOf(page, window, control).evaluate((element) => {
     if (element instanceof HTMLInputElement) return element.value;
     const text = element.querySelector(':scope > .text, :scope > .caption');
-    return (text ?? element).textContent;
+    return text ? text.dataset.shown : element.textContent;
   });
 }
 

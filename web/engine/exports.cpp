@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include "web/engine/design_json.h"
+#include "web/engine/layout_json.h"
 #include "web/engine/web_game.h"
 
 namespace {
@@ -22,6 +23,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* varnaga_designs() {
     static const std::string designs = varnaga::web::DesignsJson(varnaga::web::WebGame().Engine());
     return designs.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* varnaga_presentation() {
+    static const std::string presentation = varnaga::web::PresentationJson();
+    return presentation.c_str();
 }
 
 // A fresh game: every window unloaded, then the start-up runs. A seed of 0

@@ -1,7 +1,9 @@
 #include "web/engine/web_game.h"
 
 #include "core/spoken_name.h"
+#include "presentation/box_text.h"
 #include "web/engine/browser_calls.h"
+#include "web/engine/layout_json.h"
 
 namespace varnaga::web {
 
@@ -83,8 +85,9 @@ void WebGame::SendControl(std::size_t window, std::size_t control) {
     const Window& w = *game_.windows.All()[window];
     const Control& c = w.Controls()[control];
     const std::string spoken = SpokenName(w, c);
+    const std::string layout = ControlLayoutJson(w, control);
     page::ControlChanged(static_cast<int>(window), static_cast<int>(control), c.Text().c_str(), Flags(c),
-                            PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str());
+                         PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str(), layout.c_str());
 }
 
 void WebGame::SendWindow(std::size_t window) {
@@ -95,7 +98,7 @@ void WebGame::SendWindow(std::size_t window) {
 }
 
 void WebGame::Show(const Message& message) {
-    page::ShowBox(message.text.c_str(), IconNumber(message.icon), message.title.c_str());
+    page::ShowBox(presentation::BoxText(message.text).c_str(), IconNumber(message.icon), message.title.c_str());
 }
 
 void WebGame::EndProgram() { page::EndProgram(); }

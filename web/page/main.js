@@ -7,7 +7,7 @@ const view = new GameView({
   helpUrl: 'help/pomogite.html',
 });
 const engine = await Engine.load(view);
-view.attach(engine, engine.designs());
+view.attach(engine, engine.designs(), engine.presentation());
 document.getElementById('loading').hidden = true;
 // "?seed=N" plays a game whose dice roll the same way every time.
 const asked = new URLSearchParams(location.search).get('seed') ?? '';
