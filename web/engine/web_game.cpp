@@ -3,7 +3,7 @@
 #include "core/spoken_name.h"
 #include "presentation/box_text.h"
 #include "web/engine/browser_calls.h"
-#include "web/engine/layout_json.h"
+#include "presentation/layout_json.h"
 
 namespace varnaga::web {
 
@@ -85,7 +85,7 @@ void WebGame::SendControl(std::size_t window, std::size_t control) {
     const Window& w = *game_.windows.All()[window];
     const Control& c = w.Controls()[control];
     const std::string spoken = SpokenName(w, c);
-    const std::string layout = ControlLayoutJson(w, control);
+    const std::string layout = presentation::ControlLayoutJson(w, control);
     page::ControlChanged(static_cast<int>(window), static_cast<int>(control), c.Text().c_str(), Flags(c),
                          PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str(), layout.c_str());
 }

@@ -1,4 +1,4 @@
-#include "web/engine/layout_json.h"
+#include "presentation/layout_json.h"
 
 #include <cmath>
 
@@ -6,29 +6,27 @@
 #include "presentation/keyboard.h"
 #include "presentation/metrics.h"
 #include "presentation/palette.h"
+#include "presentation/json_writer.h"
 #include "presentation/window_layout.h"
-#include "web/engine/json.h"
 
-namespace varnaga::web {
+namespace varnaga::presentation {
 
 namespace {
 
-namespace p = presentation;
-
 // The page carries the faces under these names (style.css).
-const char* PageFamily(p::Face face) {
-    if (p::IsNarrow(face)) return "narrow";
-    return face == p::Face::SerifRegular || face == p::Face::SerifBold ? "serif" : "sans";
+const char* PageFamily(Face face) {
+    if (IsNarrow(face)) return "narrow";
+    return face == Face::SerifRegular || face == Face::SerifBold ? "serif" : "sans";
 }
 
-void WriteText(Json& json, const p::TextBlock& text) {
+void WriteText(Json& json, const TextBlock& text) {
     json.Key("text");
     json.Open('{');
     json.Text("shown", text.shown);
     json.Text("family", PageFamily(text.face));
     json.Number("pixels", text.pixels);
-    json.Bool("bold", p::IsBold(text.face));
-    json.Bool("italic", p::IsItalic(text.face));
+    json.Bool("bold", IsBold(text.face));
+    json.Bool("italic", IsItalic(text.face));
     json.Bool("underline", text.underline);
     // The desktop's line height (its rounded ascent and descent): a line box
     // of this height puts the baseline within a fraction of a pixel of the
@@ -38,7 +36,7 @@ void WriteText(Json& json, const p::TextBlock& text) {
     json.Number("keyColumn", static_cast<double>(text.accessKeyColumn));
     json.Key("lines");
     json.Open('[');
-    for (const p::TextLine& line : text.lines) {
+    for (const TextLine& line : text.lines) {
         json.Open('{');
         json.Text("text", line.text);
         json.Number("x", line.x);
@@ -55,26 +53,26 @@ std::string Colour(Rgb c) {
     return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
 }
 
-const char* ActionName(p::KeyAction action) {
+const char* ActionName(KeyAction action) {
     switch (action) {
-        case p::KeyAction::CloseWindow: return "closeWindow";
-        case p::KeyAction::PressFocused: return "pressFocused";
-        case p::KeyAction::NextStop: return "nextStop";
-        case p::KeyAction::PreviousStop: return "previousStop";
-        case p::KeyAction::MenuBar: return "menuBar";
-        case p::KeyAction::AccessKey: return "accessKey";
-        case p::KeyAction::Shortcut: return "shortcut";
+        case KeyAction::CloseWindow: return "closeWindow";
+        case KeyAction::PressFocused: return "pressFocused";
+        case KeyAction::NextStop: return "nextStop";
+        case KeyAction::PreviousStop: return "previousStop";
+        case KeyAction::MenuBar: return "menuBar";
+        case KeyAction::AccessKey: return "accessKey";
+        case KeyAction::Shortcut: return "shortcut";
     }
     return "";
 }
 
-const char* ReachName(p::KeyReach reach) {
+const char* ReachName(KeyReach reach) {
     switch (reach) {
-        case p::KeyReach::FocusedControl: return "focusedControl";
-        case p::KeyReach::Window: return "window";
-        case p::KeyReach::SecondaryWindow: return "secondaryWindow";
-        case p::KeyReach::WindowWithMenu: return "windowWithMenu";
-        case p::KeyReach::MenuWindow: return "menuWindow";
+        case KeyReach::FocusedControl: return "focusedControl";
+        case KeyReach::Window: return "window";
+        case KeyReach::SecondaryWindow: return "secondaryWindow";
+        case KeyReach::WindowWithMenu: return "windowWithMenu";
+        case KeyReach::MenuWindow: return "menuWindow";
     }
     return "";
 }
@@ -85,25 +83,63 @@ std::string ControlLayoutJson(const Window& window, std::size_t index) {
     const Control& control = window.Controls()[index];
     Json json;
     json.Open('{');
-    json.Text("accessKey", p::AccessKeyOf(control));
+    json.Text("accessKey", AccessKeyOf(control));
     if (control.Kind() == ControlKind::MenuItem) {
-        for (const p::MenuItemLayout& item : p::LayOut(window).menuBar) {
+        for (const MenuItemLayout& item : LayOut(window).menuBar) {
             if (item.index != index) continue;
             json.Number("x", item.box.x);
             json.Number("width", item.box.width);
             WriteText(json, item.text);
         }
-        if (control.Design().parent != nullptr) WriteText(json, p::ControlText(control.Design(), control.Text()));
-    } else if (p::IsDrawn(control.Design())) {
-        const p::ControlLayout layout = p::LayOutControl(window, index);
+        if (control.Design().parent != nullptr) WriteText(json, ControlText(control.Design(), control.Text()));
+    } else if (IsDrawn(control.Design())) {
+        const ControlLayout layout = LayOutControl(window, index);
         if (layout.showsText) WriteText(json, layout.text);
     }
     json.Close('}');
     return json.Take();
 }
 
+std::string WindowLayoutJson(const Window& window) {
+    const WindowLayout layout = LayOut(window);
+    Json json;
+    json.Open('{');
+    json.Text("name", window.Design().name);
+    json.Key("content");
+    json.Open('[');
+    json.Element(layout.content.width);
+    json.Element(layout.content.height);
+    json.Close(']');
+    json.Number("menuBarHeight", layout.menuBarHeight);
+    json.Key("controls");
+    json.Open('[');
+    auto box = [&json](const Rect& r) {
+        json.Key("box");
+        json.Open('[');
+        for (int v : {r.x, r.y, r.width, r.height}) json.Element(v);
+        json.Close(']');
+    };
+    for (const MenuItemLayout& item : layout.menuBar) {
+        json.Open('{');
+        json.Text("name", window.Controls()[item.index].Design().name);
+        box(item.box);
+        WriteText(json, item.text);
+        json.Close('}');
+    }
+    for (const ControlLayout& control : layout.controls) {
+        json.Open('{');
+        json.Text("name", window.Controls()[control.index].Design().name);
+        box(control.inContent);
+        if (control.showsText) WriteText(json, control.text);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+    return json.Take();
+}
+
 std::string PresentationJson() {
-    const p::Palette& c = p::kPalette;
+    const Palette& c = presentation::kPalette;
     Json json;
     json.Open('{');
     json.Key("colours");
@@ -122,12 +158,12 @@ std::string PresentationJson() {
     json.Close('}');
     json.Key("menuBar");
     json.Open('{');
-    json.Number("height", p::kMenuBarHeight);
-    json.Number("padding", p::kMenuBarItemPadding);
+    json.Number("height", presentation::kMenuBarHeight);
+    json.Number("padding", presentation::kMenuBarItemPadding);
     json.Close('}');
     json.Key("keys");
     json.Open('[');
-    for (const p::KeyRule& rule : p::kKeyRules) {
+    for (const KeyRule& rule : presentation::kKeyRules) {
         json.Open('{');
         json.Text("key", rule.key);
         json.Bool("alt", rule.alt);
@@ -139,10 +175,10 @@ std::string PresentationJson() {
     json.Close(']');
     json.Key("russianLayout");
     json.Open('{');
-    for (const p::LayoutKey& key : p::kRussianLayout) json.Text(key.code, key.russian);
+    for (const LayoutKey& key : presentation::kRussianLayout) json.Text(key.code, key.russian);
     json.Close('}');
     json.Close('}');
     return json.Take();
 }
 
-}  // namespace varnaga::web
+}  // namespace varnaga::presentation

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-namespace varnaga::web {
+namespace varnaga::presentation {
 
 // A small writer of the JSON the page reads: every text escaped, every
 // number written so that it reads back as itself.
@@ -82,4 +82,4 @@ private:
     bool fresh_ = true;
 };
 
-}  // namespace varnaga::web
+}  // namespace varnaga::presentation

@@ -1,4 +1,4 @@
-#include "web/engine/design_json.h"
+#include "presentation/designs_json.h"
 
 #include <cstdio>
 #include <string_view>
@@ -7,9 +7,9 @@
 #include "game/game.h"
 #include "presentation/keyboard.h"
 #include "presentation/metrics.h"
-#include "web/engine/json.h"
+#include "presentation/json_writer.h"
 
-namespace varnaga::web {
+namespace varnaga::presentation {
 
 namespace {
 
@@ -45,13 +45,13 @@ void Control(Json& json, const Window& window, std::size_t index) {
     json.Text("name", d.name);
     json.Text("kind", KindName(d.kind));
     // Its box in its parent, in pixels; a line's two ends.
-    const presentation::Rect box = presentation::ControlRect(d);
+    const Rect box = ControlRect(d);
     json.Key("box");
     json.Open('[');
     for (int v : {box.x, box.y, box.width, box.height}) json.Element(v);
     json.Close(']');
     if (d.kind == ControlKind::Line) {
-        const presentation::LineEnds ends = presentation::LineEndsOf(d);
+        const LineEnds ends = LineEndsOf(d);
         json.Key("ends");
         json.Open('[');
         for (int v : {ends.x1, ends.y1, ends.x2, ends.y2}) json.Element(v);
@@ -84,7 +84,7 @@ std::string DesignsJson(const Game& game) {
         json.Number("height", d.height);
         json.Number("back", Packed(d.back));
         json.Bool("closingEnds", game.ClosingEndsTheProgram(*window));
-        const presentation::Size content = presentation::ContentSize(d);
+        const Size content = ContentSize(d);
         json.Key("content");
         json.Open('[');
         json.Element(content.width);
@@ -92,7 +92,7 @@ std::string DesignsJson(const Game& game) {
         json.Close(']');
         json.Key("tabOrder");
         json.Open('[');
-        for (std::size_t stop : presentation::TabOrder(*window)) json.Element(static_cast<double>(stop));
+        for (std::size_t stop : TabOrder(*window)) json.Element(static_cast<double>(stop));
         json.Close(']');
         json.Key("controls");
         json.Open('[');
@@ -104,4 +104,4 @@ std::string DesignsJson(const Game& game) {
     return json.Take();
 }
 
-}  // namespace varnaga::web
+}  // namespace varnaga::presentation
