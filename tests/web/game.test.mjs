@@ -1,4 +1,5 @@
-// A whole game through the page in headless Chromium, as a player plays it.
+// A whole game through the page, as a player plays it, in the browser
+// VARNAGA_BROWSER names (Chromium, Firefox or WebKit).
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launch, startSite } from './browser.mjs';
@@ -24,8 +25,8 @@ async function newGame(options) {
   return openGame(browser, site.url, options);
 }
 
-function assertNoProblems(page) {
-  assert.deepEqual(page.problems, []);
+async function assertNoProblems(page) {
+  assert.deepEqual(await page.problems(), []);
 }
 
 describe('the start', () => {
@@ -47,7 +48,7 @@ describe('the start', () => {
       assert.equal(await shownText(page, 'Form1', 'Label36'), 'Велосипед');
       // Nothing the player typed became markup.
       assert.equal(await page.locator('.window img:not([src^="pictures/"])').count(), 0);
-      assertNoProblems(page);
+      await assertNoProblems(page);
       await page.context().close();
     });
   }
@@ -59,7 +60,7 @@ describe('the start', () => {
     assert.equal(await captionOf(page, 'Form1'), `Варнага - ${hostile}`);
     assert.equal(await page.title(), 'Варнага');
     assert.equal(await page.locator('.caption img, .caption script').count(), 0);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 });
@@ -76,7 +77,7 @@ describe('turns', () => {
     assert.ok(step >= 1 && step <= 5, `day step ${step}`);
     await nextDay(page);
     assert.deepEqual(await date(), [String(2 + step), '1']);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -118,7 +119,7 @@ describe('turns', () => {
     await play(page, 'Пётр');
     assert.equal(await captionOf(page, 'Form1'), 'Варнага - Пётр');
     assert.equal(await shownText(page, 'Form1', 'Label24'), '325');
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -162,7 +163,7 @@ describe('the menu bar', () => {
     await page.keyboard.press('Escape');
     assert.equal(await windowOf(page, 'Form13').count(), 0, 'the close box unloads the window');
     assert.equal(await controlOf(page, 'Form1', 'Image1').evaluate((f) => f === document.activeElement), true);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -198,6 +199,8 @@ describe('the menu bar', () => {
     const page = await newGame();
     await play(page, 'Иван');
     await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+    // Its lines drawn and, where a browser draws a face wider, spaced.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const leisure = await windowOf(page, 'Form6').locator('.content').innerHTML();
     await controlOf(page, 'Form1', 'МенюИмущество').click();
     const z = (name) => windowOf(page, name).evaluate((w) => Number(w.style.zIndex));
@@ -221,7 +224,7 @@ describe('the menu bar', () => {
     assert.equal(await captionOf(page, 'Help'), 'Помощь в игре ВАРНАГА 1.1');
     await help.locator('.close-box').click();
     assert.equal(await help.isHidden(), true);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 });
@@ -236,7 +239,7 @@ describe('the rules through the page', () => {
     await page.keyboard.press('Enter');
     assert.equal(await boxOpen(page), false);
     assert.equal(await shownText(page, 'Form1', 'Text4'), 'много');
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -280,7 +283,7 @@ describe('the rules through the page', () => {
     }
     assert.equal(won, true);
     assert.notEqual(await money(page), before);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -325,7 +328,7 @@ describe('the rules through the page', () => {
         assert.equal(await money(page), before - 500);
         bought = true;
       }
-      assertNoProblems(page);
+      await assertNoProblems(page);
       await page.context().close();
     }
     assert.equal(bought, true);
@@ -391,12 +394,13 @@ describe('the windows', () => {
 });
 
 describe('long texts', () => {
-  test('a megabyte stake typed into the slot machine is taken whole and its box shows the beginning', async () => {
+  // Half a million digits: as many as WebKit's text fields hold.
+  test('a stake of half a million digits typed into the slot machine is taken whole and its box shows the beginning', async () => {
     const page = await newGame({ seed: 2 });
     await play(page, 'Иван');
     await controlOf(page, 'Form1', 'МенюРазвлечься').click();
     await controlOf(page, 'Form6', 'Command2').click();
-    const stake = '7'.repeat(1 << 20);
+    const stake = '7'.repeat(1 << 19);
     await controlOf(page, 'Form10', 'Text1').fill(stake);
     assert.equal((await shownText(page, 'Form10', 'Text1')).length, stake.length);
     await controlOf(page, 'Form10', 'Command1').click();
@@ -410,7 +414,7 @@ describe('long texts', () => {
       await page.locator('#box-ok').click();
     }
     assert.ok(texts.length > 0);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 });

@@ -19,6 +19,11 @@ export class Engine {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_designs()));
   }
 
+  // A window as the engine lays it out now.
+  layout(window) {
+    return JSON.parse(this.module.UTF8ToString(this.module._varnaga_layout(window)));
+  }
+
   // What every window shares: its colours, its keys.
   presentation() {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_presentation()));

@@ -17,6 +17,44 @@ function lineWithKey(element, line, column) {
   element.replaceChildren(line.slice(0, column), underlined, line.slice(column + width));
 }
 
+// A browser that rounds each letter's advance to the pixel (WebKitGTK with
+// the desktop's hinting) draws a line a few pixels wider or narrower than
+// the faces measure it. Once a frame, the lines drawn since are read all at
+// once and each one that is off is spaced to the width it was laid out at.
+const unsettled = new Set();
+let settling = false;
+
+function settleLines() {
+  settling = false;
+  const lines = [...unsettled].filter((line) => line.isConnected && line.offsetParent !== null);
+  unsettled.clear();
+  const range = document.createRange();
+  const drawn = lines.map((line) => {
+    range.selectNodeContents(line);
+    return range.getBoundingClientRect().width;
+  });
+  lines.forEach((line, i) => {
+    const letters = [...line.textContent].length;
+    const off = Number(line.dataset.width) - drawn[i];
+    if (letters === 0 || Math.abs(off) <= 0.5) return;
+    const spacing = parseFloat(line.style.letterSpacing) || 0;
+    line.style.letterSpacing = `${spacing + off / letters}px`;
+  });
+}
+
+function settleSoon(line) {
+  unsettled.add(line);
+  if (settling) return;
+  settling = true;
+  requestAnimationFrame(settleLines);
+}
+
+// The lines in `root` (a window just shown, the page once its faces have
+// arrived) are read again.
+export function settleLinesIn(root) {
+  for (const line of root.querySelectorAll('.line')) settleSoon(line);
+}
+
 export function applyFont(element, text) {
   element.style.fontFamily = families[text.family] ?? families.sans;
   element.style.fontSize = `${text.pixels}px`;
@@ -38,6 +76,8 @@ export function drawLines(container, text) {
     element.style.left = `${line.x}px`;
     element.style.top = `${line.top}px`;
     lineWithKey(element, line.text, i === text.keyLine ? text.keyColumn : -1);
+    element.dataset.width = String(line.width);
+    settleSoon(element);
     // Where a blank broke the line, the text read on has a space there;
     // drawn, the break shows nothing.
     return line.blankAfter ? [element, '\n'] : [element];

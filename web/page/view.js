@@ -5,6 +5,7 @@ import { Announcer } from './announce.js';
 import { HelpPanel } from './help_panel.js';
 import { MessageBox } from './message_box.js';
 import { resetPlacement } from './panel.js';
+import { settleLinesIn } from './text.js';
 import { WindowView } from './window_view.js';
 
 const Shown = 2;
@@ -19,6 +20,8 @@ export class GameView {
     this.gameOver = document.getElementById('game-over');
     this.help = null;
     document.addEventListener('keydown', (event) => this.shortcut(event));
+    // A face that arrives after a window was drawn draws its lines anew.
+    document.fonts.addEventListener('loadingdone', () => settleLinesIn(this.desktop));
   }
 
   attach(engine, designs, presentation) {
@@ -96,6 +99,7 @@ export class GameView {
     }
     view.element.hidden = false;
     view.panel.place(this.desktop, this.mainBeside(w));
+    settleLinesIn(view.element);
     this.windowToFront(w);
   }
 
