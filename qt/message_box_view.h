@@ -3,9 +3,10 @@
 #include <QMessageBox>
 
 #include "game/message_box.h"
-#include "qt/window_system.h"
 
 namespace varnaga::qt {
+
+class KeepWithinReach;
 
 // The game's message box as the player meets it: its text as plain text,
 // modal to the whole program, a plain "OK", no empty band where no icon is,

@@ -20,9 +20,9 @@ bool Minimised(const QWidget* window);
 // was: a minimised window comes back first. The window system is asked to
 // activate it, which keeps it where the player put it. Where it does not
 // grant that in a moment (Wayland: Weston has no activation at all, and
-// mutter refuses a request it cannot tie to the player's last click or key),
-// a window not yet in front is mapped anew, which every compositor shows on
-// top, placed as it likes.
+// mutter grants one only for the press of the click or key that asked, not
+// for its release, after which a menu item acts), a window not yet in front
+// is mapped anew, which every compositor shows on top, placed as it likes.
 void BringToFront(QWidget* window);
 // The same for a window known to have been minimised, which a compositor
 // does not report.
