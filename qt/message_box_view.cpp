@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include "presentation/box_text.h"
@@ -50,7 +49,8 @@ QString BoxText(const std::string& text) { return ToQString(presentation::BoxTex
 
 MessageBoxView::MessageBoxView(const Message& message, QWidget* owner)
     : QMessageBox(ToQIcon(message.icon), ToQString(message.title), QString(), QMessageBox::Ok, owner),
-      text_(BoxText(message.text)) {
+      text_(BoxText(message.text)),
+      withinReach_(new KeepWithinReach(this)) {
     setTextFormat(Qt::PlainText);
     setText(text_);
     setFont(InterfaceFont());
@@ -104,7 +104,7 @@ void MessageBoxView::showEvent(QShowEvent* event) {
     if (windowHandle() != nullptr && !watchingWindow_) {
         watchingWindow_ = true;
         connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if (state == Qt::WindowMinimized) ComeBack();
+            if (state == Qt::WindowMinimized) withinReach_->Minimised();
         });
     }
 }
@@ -113,11 +113,7 @@ void MessageBoxView::showEvent(QShowEvent* event) {
 // under Wayland tells only its window.
 void MessageBoxView::changeEvent(QEvent* event) {
     QMessageBox::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && Minimised(this)) ComeBack();
-}
-
-void MessageBoxView::ComeBack() {
-    QTimer::singleShot(0, this, [this] { BringToFront(this, true); });
+    if (event->type() == QEvent::WindowStateChange && Minimised(this)) withinReach_->Minimised();
 }
 
 // The box sizes itself to its text as it shows; a text too tall for the

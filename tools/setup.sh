@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils openbox weston qt6-wayland
+    mutter dbus-daemon  # the window-system tests under mutter, nested in Xvfb
     libxdamage-dev libxtst-dev  # bench/click_timer
     desktop-file-utils appstream lintian dpkg-dev file
     emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
