@@ -2,35 +2,19 @@
 // byte the server writes (headers included) and every request it answers,
 // on a first visit and on a reload, each time playing as far as every file
 // the site has is needed (a turn, every window with its pictures, the help
-// page). Measured in headless Chromium with the service worker let in and
-// kept out, so both the offline cache and the plain HTTP cache show.
+// page). Measured in the browser VARNAGA_BROWSER names, with the site as
+// built and with a copy of it that has no service worker, so both the
+// offline copy and the plain HTTP cache show; each on a server of its own.
 // node bench/web/reload_bytes.mjs [FOLDER]   (default: the web preset's site)
 // A benchmark: it reports and never fails on a figure.
-import { launch, siteFolder } from '../../tests/web/browser.mjs';
-import { answerBoxes, controlOf, play } from '../../tests/web/game_page.mjs';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { engineName, launch, siteFolder } from '../../tests/web/browser.mjs';
+import { answerBoxes, controlOf, play, windowOf } from '../../tests/web/game_page.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const folder = process.argv[2] ?? siteFolder();
-const server = await serve(folder, 0);
-const sockets = new Set();
-server.on('connection', (socket) => sockets.add(socket));
-const answered = [];
-let open = 0;
-let lastAnswer = 0;
-server.on('request', (request, response) => {
-  open += 1;
-  response.on('close', () => {
-    open -= 1;
-    lastAnswer = Date.now();
-    answered.push(`${response.statusCode} ${request.method} ${request.url}`);
-  });
-});
-// Nothing asked of the server for half a second.
-async function quiet() {
-  while (open > 0 || Date.now() - lastAnswer < 500) await new Promise((resolve) => setTimeout(resolve, 50));
-}
-const written = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
-const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch();
 
 const menus = [
@@ -45,7 +29,8 @@ const menus = [
   ['МенюПомощь', 'МенюСправка'],
 ];
 
-// A turn, every window and the help page, every picture drawn.
+// A turn, every window and the help page, every picture drawn; then the
+// game closed, so that the reload need not ask.
 async function playThrough(page) {
   await play(page, 'Иван');
   await controlOf(page, 'Form1', 'Image1').click();
@@ -60,7 +45,11 @@ async function playThrough(page) {
   await page.waitForFunction(() =>
     [...document.images].every((image) => !image.getAttribute('src') || (image.complete && image.naturalWidth > 0)),
   );
-  await page.waitForFunction(() => document.querySelector('.help-frame')?.contentDocument?.readyState === 'complete');
+  await page.waitForFunction(() => {
+    const help = document.querySelector('.help-frame')?.contentDocument;
+    return help?.URL.endsWith('/help/pomogite.html') && help.readyState === 'complete';
+  });
+  await page.evaluate(() => document.querySelector('[data-window="Form1"] .close-box').click());
 }
 
 // "12×200 3×304": how many answers of each status.
@@ -70,11 +59,32 @@ function statuses(lines) {
   return [...counts].map(([status, count]) => `${count}×${status}`).join(' ');
 }
 
-async function measure(serviceWorkers) {
-  const context = await browser.newContext({ serviceWorkers, viewport: { width: 1280, height: 900 } });
+async function measure(withWorker) {
+  const copy = mkdtempSync(join(tmpdir(), 'varnaga-reload-'));
+  cpSync(folder, copy, { recursive: true, preserveTimestamps: true });
+  if (!withWorker) rmSync(join(copy, 'sw.js'));
+  const server = await serve(copy, 0);
+  const sockets = new Set();
+  server.on('connection', (socket) => sockets.add(socket));
+  const answered = [];
+  let open = 0;
+  let lastAnswer = 0;
+  server.on('request', (request, response) => {
+    open += 1;
+    response.on('close', () => {
+      open -= 1;
+      lastAnswer = Date.now();
+      answered.push(`${response.statusCode} ${request.method} ${request.url}`);
+    });
+  });
+  // Nothing asked of the server for half a second.
+  const quiet = async () => {
+    while (open > 0 || Date.now() - lastAnswer < 500) await new Promise((resolve) => setTimeout(resolve, 50));
+  };
+  const written = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   const page = await context.newPage();
-  // A game under way asks before it is left; here it is left on purpose.
-  page.on('dialog', (dialog) => dialog.accept());
   const rows = [];
   let from = { bytes: written(), requests: answered.length };
   const row = async (what) => {
@@ -86,28 +96,29 @@ async function measure(serviceWorkers) {
   };
   for (const visit of ['first visit', 'reload']) {
     if (visit === 'reload') await page.reload();
-    else await page.goto(url);
-    await controlOf(page, 'Form2', 'Text1').waitFor();
+    else await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await windowOf(page, 'Form2').waitFor();
     await row(`${visit}: the page`);
     await playThrough(page);
-    if (serviceWorkers === 'allow') {
-      await page.evaluate(async () => {
-        if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
-      });
-      // Chromium asks for a newer worker a few seconds after a navigation.
+    if (withWorker) {
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      // A browser asks for a newer worker a few seconds after a navigation.
       await new Promise((resolve) => setTimeout(resolve, 5000));
     }
     await row(`${visit}: the game`);
   }
   await context.close();
+  server.close();
+  server.closeAllConnections();
+  rmSync(copy, { recursive: true, force: true });
   return rows;
 }
 
-for (const serviceWorkers of ['block', 'allow']) {
-  for (const row of await measure(serviceWorkers)) {
-    const worker = serviceWorkers === 'allow' ? 'with the service worker' : 'without a service worker';
+console.log(`${engineName()}:`);
+for (const withWorker of [false, true]) {
+  for (const row of await measure(withWorker)) {
+    const worker = withWorker ? 'with the service worker' : 'without a service worker';
     console.log(`${row.what.padEnd(24)} ${worker.padEnd(26)} ${String(row.bytes).padStart(8)} bytes  ${String(row.requests).padStart(3)} requests (${row.answers})`);
   }
 }
 await browser.close();
-server.close();

@@ -1,5 +1,6 @@
 // The page to a screen reader and the keyboard: roles, names, the live
-// region, and no violation axe-core can find on any window.
+// region, and no violation axe-core can find on any window, in the browser
+// VARNAGA_BROWSER names.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -26,9 +27,13 @@ after(async () => {
 // and the earnings in green on the window's grey are fainter than axe asks.
 const designColours = ['[data-window="Form1"] [data-control="Label8"]', '[data-window="Form1"] [data-control="Label27"]'];
 
+async function withAxe(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+}
+
 // Every rule axe runs by default, best practices included.
 async function violations(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  await withAxe(page);
   const result = await page.evaluate(
     (kept) =>
       axe.run(document).then(async (whole) => {
@@ -56,6 +61,8 @@ test('axe finds no violation on any window, box, the help page or the end', asyn
     await controlOf(page, 'Form1', item).click();
   }
   await page.keyboard.press('F5');
+  // F1 works from anywhere in the main window, as on the desktop.
+  await controlOf(page, 'Form1', 'Image1').focus();
   await page.keyboard.press('F1');
   await windowOf(page, 'Help').waitFor();
   assert.deepEqual(await violations(page), [], 'every window at once');
@@ -69,20 +76,72 @@ test('axe finds no violation on any window, box, the help page or the end', asyn
   await page.context().close();
 });
 
+// The one element of a role and accessible name, as axe computes them,
+// within those of another role and name (null: any) if asked: a locator
+// for it. A name matches as in Playwright: a part of it, in any case, or
+// the whole name where exact.
+let marks = 0;
+async function byRole(page, role, name, within = null, { exact = false } = {}) {
+  await withAxe(page);
+  const mark = String(++marks);
+  const found = await page.evaluate(
+    ([role, name, within, mark, exact]) => {
+      axe.setup(document);
+      try {
+        const matches = (spoken, wanted) =>
+          wanted === null || (exact ? spoken === wanted : spoken.toLowerCase().includes(wanted.toLowerCase()));
+        const named = (wanted, spoken, among) =>
+          among.filter(
+            (node) => axe.commons.aria.getRole(node) === wanted && matches(axe.commons.text.accessibleTextVirtual(node), spoken),
+          );
+        const everything = axe.utils.querySelectorAll(axe._tree[0], '*');
+        const roots = within ? named(within[0], within[1], everything) : [axe._tree[0]];
+        const found = roots.flatMap((root) => named(role, name, axe.utils.querySelectorAll(root, '*')));
+        found.forEach((node) => node.actualNode.setAttribute('data-found', mark));
+        return found.length;
+      } finally {
+        axe.teardown();
+      }
+    },
+    [role, name, within, mark, exact],
+  );
+  assert.equal(found, 1, `one ${role} "${name}"${within ? ` in the ${within.join(' ')}` : ''}`);
+  return page.locator(`[data-found="${mark}"]`);
+}
+
+// The elements whose whole text, as the eye reads it, is this text.
+const byText = (page, within, text) =>
+  page.evaluate(
+    ([within, text]) => {
+      const holds = (element) => element.textContent.replace(/\s+/g, ' ').trim() === text;
+      return [...document.querySelector(within).querySelectorAll('*')].filter(
+        (element) => holds(element) && ![...element.children].some(holds),
+      ).length;
+    },
+    [within, text],
+  );
+
 test('windows are dialogs named by their captions, controls have their roles and spoken names', async () => {
   const page = await openGame(browser, site.url);
   await play(page, 'Иван');
-  const main = page.getByRole('dialog', { name: 'Варнага - Иван' });
-  await main.getByRole('button', { name: 'Следующий день' }).waitFor();
-  await main.getByRole('button', { name: 'Нанять' }).waitFor();
-  await main.getByRole('menubar').getByRole('menuitem', { name: 'Имущество', exact: true }).waitFor();
-  await main.getByRole('menuitem', { name: '?', exact: true }).click();
-  assert.match(await main.getByRole('menuitem', { name: 'Справка' }).getAttribute('aria-keyshortcuts'), /F1/);
+  const main = ['dialog', 'Варнага - Иван'];
+  await byRole(page, 'button', 'Следующий день', main);
+  await byRole(page, 'button', 'Нанять', main);
+  await byRole(page, 'menuitem', 'Имущество', ['menubar', null], { exact: true });
+  await (await byRole(page, 'menuitem', '?', main, { exact: true })).click();
+  assert.match(await (await byRole(page, 'menuitem', 'Справка', main)).getAttribute('aria-keyshortcuts'), /F1/);
   await page.keyboard.press('Escape');
-  assert.equal(await main.getByText('Деньги: 325', { exact: true }).count(), 1);
-  await page.getByRole('menuitem', { name: 'Работа', exact: true }).click();
-  const earnings = page.getByRole('dialog', { name: 'Заработок' });
-  assert.equal(await earnings.getByRole('radio').count() > 0, true);
+  assert.equal(await byText(page, '[data-window="Form1"]', 'Деньги: 325'), 1);
+  await (await byRole(page, 'menuitem', 'Работа', null, { exact: true })).click();
+  await byRole(page, 'dialog', 'Заработок');
+  const radios = await page.evaluate(() => {
+    axe.setup(document);
+    const earnings = document.querySelector('[data-window="Form3"]');
+    const count = [...earnings.querySelectorAll('*')].filter((element) => axe.commons.aria.getRole(element) === 'radio').length;
+    axe.teardown();
+    return count;
+  });
+  assert.ok(radios > 0);
   await page.context().close();
 });
 
@@ -149,15 +208,13 @@ test('Tab goes round each window in the order a player reads it, the figures amo
 });
 
 test('the page sends a strict script policy and a window moves by its title bar', async () => {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  const response = await page.goto(site.url);
-  const policy = response.headers()['content-security-policy'];
+  const response = await fetch(site.url);
+  const policy = response.headers.get('content-security-policy');
   assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
   assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
-  assert.equal(response.headers()['x-content-type-options'], 'nosniff');
+  assert.equal(response.headers.get('x-content-type-options'), 'nosniff');
+  const page = await openGame(browser, site.url);
   const name = windowOf(page, 'Form2');
-  await name.waitFor();
   const before = await name.boundingBox();
   const bar = await name.locator('.titlebar').boundingBox();
   await page.mouse.move(bar.x + 40, bar.y + 8);
@@ -166,7 +223,24 @@ test('the page sends a strict script policy and a window moves by its title bar'
   await page.mouse.up();
   const moved = await name.boundingBox();
   assert.deepEqual([moved.x - before.x, moved.y - before.y, moved.width], [100, 60, before.width]);
-  await context.close();
+  await page.context().close();
+});
+
+test('the help page runs no script, not even one put into it', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await page.keyboard.press('F1');
+  const frame = page.frameLocator('[data-window="Help"] iframe');
+  await frame.locator('h1').waitFor();
+  const ran = await frame.locator('head').evaluate(async (head) => {
+    const script = head.ownerDocument.createElement('script');
+    script.textContent = 'window.ran = true;';
+    head.append(script);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return head.ownerDocument.defaultView.ran === true;
+  });
+  assert.equal(ran, false);
+  await page.context().close();
 });
 
 test('a window opened from the menu with the mouse gives the focus back to the flag when it closes', async () => {

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { writeServiceWorker } from '../../web/write_service_worker.mjs';
-import { launch, siteFolder, startSite } from './browser.mjs';
+import { engineName, launch, siteFolder, startSite } from './browser.mjs';
 import { captionOf, controlOf, nextDay, play, windowOf } from './game_page.mjs';
 
 let browser;
@@ -24,12 +24,15 @@ after(async () => {
   for (const folder of folders) rmSync(folder, { recursive: true, force: true });
 });
 
-// A copy of the site of its own, free to change, on a server of its own.
+// A copy of the site of its own, free to change, on a server of its own
+// that notes the path of every request it answers.
 async function siteCopy() {
   const folder = mkdtempSync(join(tmpdir(), 'varnaga-offline-'));
   folders.push(folder);
   cpSync(siteFolder(), folder, { recursive: true, preserveTimestamps: true });
-  return { folder, ...(await startSite(folder)) };
+  const site = { folder, asked: [], ...(await startSite(folder)) };
+  site.server.on('request', (request) => site.asked.push(new URL(request.url, site.url).pathname));
+  return site;
 }
 
 function stop(server) {
@@ -37,17 +40,10 @@ function stop(server) {
   server.closeAllConnections();
 }
 
-// The page as openGame opens it, and every URL it asks for itself.
+// The page as openGame opens it, large enough for every window.
 async function open(url) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   const page = await context.newPage();
-  page.problems = [];
-  page.asked = [];
-  page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.problems.push(`console: ${message.text()}`);
-  });
-  page.on('request', (request) => page.asked.push(request.url()));
   await page.goto(url);
   await windowOf(page, 'Form2').waitFor();
   return page;
@@ -55,7 +51,7 @@ async function open(url) {
 
 // Until this page is answered by the worker that keeps the whole site.
 async function kept(page) {
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
@@ -79,7 +75,11 @@ async function openHelp(page) {
   await openWindow(page, ['МенюПомощь', 'МенюСправка']);
   const frame = page.locator('.help-frame');
   await frame.waitFor();
-  await page.waitForFunction(() => document.querySelector('.help-frame').contentDocument?.readyState === 'complete');
+  // The frame's first document is an empty one, complete at once.
+  await page.waitForFunction(() => {
+    const help = document.querySelector('.help-frame').contentDocument;
+    return help?.URL.endsWith('/help/pomogite.html') && help.readyState === 'complete';
+  });
   return frame.evaluate((f) => ({ title: f.contentDocument.title, text: f.contentDocument.body.textContent }));
 }
 
@@ -127,7 +127,7 @@ describe('offline', () => {
     }
     assert.deepEqual(pictures.filter(([, ok]) => !ok), []);
     assert.deepEqual(await facesFailed(page), []);
-    assert.deepEqual(page.problems, []);
+    assert.deepEqual(await page.problems(), []);
     await page.context().close();
   });
 
@@ -145,7 +145,7 @@ describe('offline', () => {
     // This visit still plays the build it had; the browser finds the new one.
     await page.reload();
     await windowOf(page, 'Form2').waitFor();
-    // Chromium looks for it a few seconds after the page has loaded.
+    // A browser may look for it a few seconds after the page has loaded.
     const caches = () => page.evaluate(() => caches.keys());
     for (let waited = 0; (await caches()).join() !== `varnaga-${version}`; waited += 100) {
       assert.ok(waited < 30_000, `still ${await caches()}`);
@@ -155,7 +155,7 @@ describe('offline', () => {
     await windowOf(page, 'Form2').waitFor();
     await play(page, 'Иван');
     assert.match((await openHelp(page)).text, /бесплатно, как и прежде\./);
-    assert.deepEqual(page.problems, []);
+    assert.deepEqual(await page.problems(), []);
     await page.context().close();
     stop(site.server);
   });
@@ -166,14 +166,6 @@ describe('the site', () => {
     const site = await siteCopy();
     const page = await open(site.url);
     await kept(page);
-    const cdp = await page.context().newCDPSession(page);
-    // The tests' browser is a private one, which installs nothing: that is
-    // the one reason it may give.
-    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
-    const { errors } = await cdp.send('Page.getAppManifest');
-    assert.deepEqual(errors, []);
-
     const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
     assert.equal(manifest.name, 'Варнага');
     assert.equal(manifest.short_name, 'Варнага');
@@ -182,10 +174,13 @@ describe('the site', () => {
     assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
     assert.equal(await page.locator('meta[name="theme-color"]').getAttribute('content'), manifest.theme_color);
     // Each icon a PNG of the size it claims, as the browser draws it.
-    const icons = [...manifest.icons, { src: await page.locator('link[rel="icon"][type="image/png"]').first().getAttribute('href'), sizes: '32x32' }];
+    const favicons = await page.locator('link[rel="icon"][type="image/png"]').evaluateAll((links) =>
+      links.map((link) => ({ src: link.getAttribute('href'), sizes: link.getAttribute('sizes') })),
+    );
     const purposes = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort();
     assert.deepEqual(purposes, ['192x192 any', '512x512 any', '512x512 maskable']);
-    for (const icon of icons) {
+    assert.deepEqual(favicons.map((icon) => icon.sizes).sort(), ['16x16', '32x32']);
+    for (const icon of [...manifest.icons, ...favicons]) {
       const drawn = await page.evaluate(async (src) => {
         const response = await fetch(src);
         const image = new Image();
@@ -195,16 +190,33 @@ describe('the site', () => {
       }, icon.src);
       assert.deepEqual(drawn, { type: 'image/png', size: icon.sizes }, icon.src);
     }
-    assert.deepEqual(page.problems, []);
+    assert.deepEqual(await page.problems(), []);
+    await page.context().close();
+    stop(site.server);
+  });
+
+  test('Chromium finds it installable', { skip: engineName() !== 'chromium' && 'only Chromium says whether a page can be installed' }, async () => {
+    const site = await siteCopy();
+    const page = await open(site.url);
+    await kept(page);
+    // The tests' browser is a private one, which installs nothing: that is
+    // the one reason it may give.
+    const { installabilityErrors } = await page.devTools('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
+    const { errors } = await page.devTools('Page.getAppManifest');
+    assert.deepEqual(errors, []);
     await page.context().close();
     stop(site.server);
   });
 
   test('a load asks for each file once, the engine\'s code included', async () => {
+    // Without its worker, whose own copy of the site is not the page's load.
     const site = await siteCopy();
+    rmSync(join(site.folder, 'sw.js'));
     const page = await open(site.url);
-    await kept(page);
-    const asked = page.asked.map((url) => new URL(url).pathname);
+    await page.evaluate(() => document.fonts.ready.then(() => true));
+    await page.waitForTimeout(500);
+    const { asked } = site;
     assert.ok(asked.includes('/varnaga_engine.wasm'));
     assert.deepEqual(asked.filter((path, i) => asked.indexOf(path) !== i), []);
     await page.context().close();

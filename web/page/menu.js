@@ -1,7 +1,7 @@
 // A window's menu bar from its menu items: items on the bar act on a click,
 // an item that holds others opens its menu. The bar is no Tab stop, as on
 // the desktop: F10 or an access key (Alt and the underlined letter) reaches it.
-import { parseAccessKey, showCaption } from './text.js';
+import { showCaption } from './text.js';
 
 export class MenuBar {
   constructor(windowName, items, onActivate) {
@@ -77,8 +77,13 @@ export class MenuBar {
 
   show(name, state) {
     const entry = this.entries.get(name);
-    showCaption(entry.caption, state.text);
-    entry.letter = parseAccessKey(state.text).letter;
+    showCaption(entry.caption, state.layout.text);
+    entry.letter = state.layout.accessKey || null;
+    // A bar item where the engine places it.
+    if (!entry.parent && state.layout.x !== undefined) {
+      entry.box.style.left = `${state.layout.x}px`;
+      entry.box.style.width = `${state.layout.width}px`;
+    }
     entry.box.hidden = !state.visible;
     entry.enabled = state.enabled;
     entry.element.setAttribute('aria-disabled', String(!state.enabled));

@@ -3,17 +3,6 @@
 // promise settles when the player has closed it, with OK, Enter or Escape.
 const icons = { 1: 'box_information', 2: 'box_warning' };
 
-// A box names the stake as the player typed it, and a paste can make that a
-// megabyte: laid out whole, the box would take seconds. Past a few
-// screenfuls it shows the beginning and "…".
-const longest = 1000;
-
-function boxText(text) {
-  if (text.length <= longest) return text;
-  const cut = /[\uD800-\uDBFF]/.test(text[longest - 1]) ? longest - 1 : longest;
-  return `${text.slice(0, cut)}…`;
-}
-
 export class MessageBox {
   constructor(picturesUrl) {
     this.dialog = document.getElementById('box');
@@ -51,7 +40,8 @@ export class MessageBox {
   show(text, icon, title) {
     const returnFocus = document.activeElement;
     this.title.textContent = title;
-    this.text.textContent = boxText(text);
+    // The engine has cut a long text and broken its long runs already.
+    this.text.textContent = text;
     this.icon.hidden = !icons[icon];
     if (icons[icon]) this.icon.src = `${this.picturesUrl}/${icons[icon]}.svg`;
     this.dialog.dataset.icon = icons[icon] ?? 'none';

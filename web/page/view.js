@@ -5,6 +5,7 @@ import { Announcer } from './announce.js';
 import { HelpPanel } from './help_panel.js';
 import { MessageBox } from './message_box.js';
 import { resetPlacement } from './panel.js';
+import { settleLinesIn } from './text.js';
 import { WindowView } from './window_view.js';
 
 const Shown = 2;
@@ -18,17 +19,18 @@ export class GameView {
     this.announcer = new Announcer(document.getElementById('announcer'));
     this.gameOver = document.getElementById('game-over');
     this.help = null;
-    this.refits = new Set();
     document.addEventListener('keydown', (event) => this.shortcut(event));
-    // A face that arrives after a window was drawn measures anew.
-    document.fonts.addEventListener('loadingdone', () => {
-      for (const view of this.views ?? []) if (view && !view.element.hidden) view.fit();
-    });
+    // A face that arrives after a window was drawn draws its lines anew.
+    document.fonts.addEventListener('loadingdone', () => settleLinesIn(this.desktop));
   }
 
-  attach(engine, designs) {
+  attach(engine, designs, presentation) {
     this.engine = engine;
     this.designs = designs;
+    this.presentation = presentation;
+    // The game's own colours, whatever the browser's or the desktop's.
+    const style = document.documentElement.style;
+    for (const [name, colour] of Object.entries(presentation.colours)) style.setProperty(`--${name}`, colour);
     this.reset();
   }
 
@@ -46,10 +48,7 @@ export class GameView {
   // engine
   controlChanged(w, c, state) {
     this.states[w][c] = state;
-    const view = this.views[w];
-    if (!view) return;
-    const fits = view.show(c, state);
-    if (fits) this.refits.add(fits);
+    this.views[w]?.show(c, state);
   }
 
   // engine
@@ -91,7 +90,7 @@ export class GameView {
   showWindow(w) {
     let view = this.views[w];
     if (!view) {
-      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl);
+      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl, this.presentation);
       this.views[w] = view;
       view.element.hidden = true;
       this.desktop.append(view.element);
@@ -100,7 +99,7 @@ export class GameView {
     }
     view.element.hidden = false;
     view.panel.place(this.desktop, this.mainBeside(w));
-    view.fit();
+    settleLinesIn(view.element);
     this.windowToFront(w);
   }
 
@@ -138,7 +137,6 @@ export class GameView {
 
   // engine: resolves when the player has closed the box.
   showBox(text, icon, title) {
-    this.afterEvent();
     return this.box.show(text, icon, title);
   }
 
@@ -147,7 +145,6 @@ export class GameView {
     for (const view of this.views) view?.element.remove();
     this.views = this.views.map(() => null);
     this.help?.close();
-    this.refits.clear();
     this.gameOver.hidden = false;
     document.getElementById('new-game').focus();
     this.announcer.say('Игра окончена');
@@ -162,24 +159,12 @@ export class GameView {
     this.help.open(this.desktop, this.mainBeside(-1));
   }
 
-  // After each of the player's events: texts that outgrow their boxes are
-  // drawn smaller.
-  afterEvent() {
-    const byView = new Map();
-    for (const control of this.refits) {
-      const view = this.views.find((v) => v?.controls.includes(control));
-      if (view) byView.set(view, [...(byView.get(view) ?? []), control]);
-    }
-    this.refits.clear();
-    for (const [view, controls] of byView) view.fit(controls);
-  }
-
-  // The main window's shortcut keys work wherever the focus is in the game.
+  // A menu item's shortcut key (F1, F5) works from anywhere in the window
+  // that holds the menu, as on the desktop.
   shortcut(event) {
     if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || this.box.open) return;
-    if (event.key !== 'F1' && event.key !== 'F5') return;
-    const main = this.views[0];
-    if (main && this.windowStates[0] === Shown && main.menu?.shortcut(event.key)) event.preventDefault();
+    const view = this.views.find((v) => v?.menu && v.element.contains(document.activeElement));
+    if (view && view.menu.shortcut(event.key)) event.preventDefault();
   }
 
   // The engine took no typing (a box was up): the box shows what it holds.
