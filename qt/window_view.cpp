@@ -197,6 +197,8 @@ void WindowView::BuildControls(QWidget* content) {
         }
         // Tab stops at every figure, read-only.
         if (IsFigure(d)) widgets[i]->setFocusPolicy(Qt::TabFocus);
+        if (d.kind == ControlKind::Label) SetAccessibleRole(widgets[i], AccessibleRole::Text);
+        if (d.kind == ControlKind::CommandButton) SetAccessibleRole(widgets[i], AccessibleRole::PushButton);
         if (d.kind == ControlKind::OptionButton) SetAccessibleRole(widgets[i], AccessibleRole::Option);
         if (d.kind == ControlKind::Frame) SetAccessibleRole(widgets[i], AccessibleRole::Group);
         if (IsSilent(model_, d)) SetAccessibleRole(widgets[i], AccessibleRole::Silent);
