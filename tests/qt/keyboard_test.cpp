@@ -55,6 +55,17 @@ TEST_F(KeyboardTest, TheMenuItemsHaveDistinctAccessKeys) {
     EXPECT_EQ(keys.size(), 5);
 }
 
+// With the Latin layout on, Alt and the key that bears a menu's Russian
+// letter opens it, as it does with the Russian layout.
+TEST_F(KeyboardTest, AccessKeysWorkOnALatinLayout) {
+    QWidget* main = PlayAndFocusMain();
+    QTest::keyClick(main->findChild<QLineEdit*>("Text4"), Qt::Key_H, Qt::AltModifier);  // "р": "&Работа"
+    EXPECT_EQ(game.Engine().windows.Earnings().State(), WindowState::Shown);
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_B, Qt::AltModifier);  // "и": "&Имущество"
+    EXPECT_EQ(game.Engine().windows.Property().State(), WindowState::Shown);
+}
+
 // Enter presses the button that has the focus, once.
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOnce) {
     QWidget* main = PlayAndFocusMain();
