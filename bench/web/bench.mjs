@@ -1,8 +1,10 @@
 // The web edition's speed and size from 127.0.0.1, in the browser
 // VARNAGA_BROWSER names (Chromium, Firefox or WebKit):
 //  - load: navigation to the frame that first paints the name window's
-//    caption, against a hand-written static page that shows the same name
-//    window (name_window.html), alternating, each in a fresh browser context;
+//    caption in its face (and to the first that lays it out, its letters
+//    not yet drawn), against a hand-written static page that shows the same
+//    name window (name_window.html), alternating, each in a fresh browser
+//    context; and to the engine's taking the window over;
 //  - flag: a click on the flag to the frame that shows the turn;
 //  - bytes: everything the game's first page loads, raw and gzip.
 // node bench/web/bench.mjs [LOADS] [CLICKS]   (default 21 and 40)
@@ -40,17 +42,19 @@ for (const [from, to] of [[join(here, 'name_window.html'), 'name_window.html'], 
 const site = await startSite(folder);
 const browser = await launch();
 
-// Milliseconds from the start of navigation to the caption's first frame,
-// and, in the game, to the engine's taking the window over.
+// Milliseconds from the start of navigation to the frame that lays out
+// the caption and to the one that paints it in its face, and, in the game,
+// to the engine's taking the window over.
 const arrivals = [];
 async function captionPaint(url) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
   const page = await context.newPage();
   await page.goto(url);
-  const time = await page.waitForFunction(() => window.captionPainted, undefined, { timeout: 30_000 });
+  const painted = await page.waitForFunction(() => window.captionPainted, undefined, { timeout: 30_000 });
+  const laidOut = await page.evaluate(() => window.captionLaidOut);
   if (url === site.url) arrivals.push(await page.waitForFunction(() => window.engineTookOver, undefined, { timeout: 30_000 }));
   await context.close();
-  return time;
+  return { painted, laidOut };
 }
 
 const game = [];
@@ -140,12 +144,14 @@ site.server.close();
 rmSync(folder, { recursive: true, force: true });
 
 const ms = (value) => `${value.toFixed(1)} ms`;
-const gameLoad = median(game);
-const staticLoad = median(handWritten);
 const worked = median(turns.map((t) => t.worked));
 const shown = median(turns.map((t) => t.shown));
-console.log(`${engineName()}: name window painted with its caption, median of ${loads} alternating loads each:`);
-console.log(`  game ${ms(gameLoad)}, hand-written static page ${ms(staticLoad)}: ${(gameLoad / staticLoad).toFixed(2)}x (goal 1.10x)`);
+console.log(`${engineName()}: the name window's caption, median of ${loads} alternating loads each:`);
+for (const [what, key] of [['painted in its face', 'painted'], ['laid out', 'laidOut']]) {
+  const gameLoad = median(game.map((load) => load[key]));
+  const staticLoad = median(handWritten.map((load) => load[key]));
+  console.log(`  ${what}: game ${ms(gameLoad)}, hand-written static page ${ms(staticLoad)}: ${(gameLoad / staticLoad).toFixed(2)}x (goal 1.10x)`);
+}
 console.log(`  the engine took the window over after ${ms(median(arrivals))}`);
 const frameInterval = median(idle);
 // A turn shows in the next frame when that frame comes no later than an
