@@ -1,10 +1,13 @@
 // The help page beside the game, in a panel of its own. The page is the
 // game's own document, shown in a frame that runs no script and follows
 // no link out of it.
-import { Panel } from './panel.js';
+import { Panel, leave } from './panel.js';
 
 export class HelpPanel {
-  constructor(helpUrl, picturesUrl) {
+  // onKey: the game's keys, heard in the page too; fallback(): where the
+  // focus goes when the help closes if where it was has gone.
+  constructor(helpUrl, picturesUrl, { onKey, fallback }) {
+    this.fallback = fallback;
     this.panel = new Panel({ name: 'Help', width: 552, height: 490, picturesUrl, onClose: () => this.close() });
     this.element = this.panel.element;
     this.frame = document.createElement('iframe');
@@ -26,6 +29,7 @@ export class HelpPanel {
       }
       page.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') this.close();
+        else onKey(event);
       });
     });
     this.element.addEventListener('keydown', (event) => {
@@ -48,11 +52,15 @@ export class HelpPanel {
     this.element.focus();
   }
 
+  // The focus goes back before the panel goes, so that a screen reader
+  // follows it.
   close() {
     if (this.element.hidden) return;
-    const hadFocus = this.element.contains(document.activeElement);
-    this.element.hidden = true;
-    const back = this.panel.returnFocus;
-    if (hadFocus && back instanceof HTMLElement && back.isConnected) back.focus();
+    if (this.element.contains(document.activeElement)) {
+      const back = this.panel.returnFocus;
+      const usable = back instanceof HTMLElement && back.isConnected && back.offsetParent !== null;
+      (usable ? back : this.fallback())?.focus();
+    }
+    leave(this.element, { unload: false });
   }
 }

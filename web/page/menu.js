@@ -133,6 +133,10 @@ export class MenuBar {
     if (back && back.isConnected) back.focus();
   }
 
+  hasAccessKey(letter) {
+    return this.barEntries.some((e) => e.letter === letter);
+  }
+
   // Alt and a letter: the bar's item with that access key.
   accessKey(letter) {
     const entry = this.barEntries.find((e) => e.letter === letter);

@@ -10,6 +10,27 @@ export function resetPlacement() {
   opened = 0;
 }
 
+// How long a window that has gone stays in the accessibility tree, unseen.
+export const leavingTime = 200;
+// How long a window that took the focus itself is read by its summary alone.
+const summaryTime = 1500;
+
+// A window goes from the page, and a moment later from the accessibility
+// tree: a screen reader hears of the focus's move first, and of the window's
+// going after. Told of both at once, it hears of the window first, finds
+// itself nowhere, and follows the focus back without saying the name of the
+// window it came back to. unload: the window's element goes for good.
+export function leave(element, { unload }) {
+  element.hidden = true;
+  // Already no window of the game's to whoever looks for one.
+  if (unload) delete element.dataset.window;
+  element.classList.add('leaving');
+  setTimeout(() => {
+    element.classList.remove('leaving');
+    if (unload) element.remove();
+  }, leavingTime);
+}
+
 export class Panel {
   constructor({ name, width, height, picturesUrl, onClose }) {
     this.element = document.createElement('section');
@@ -53,11 +74,40 @@ export class Panel {
     this.body.style.height = `${height}px`;
     this.element.append(titlebar, this.body);
 
+    // What the window shows, said as the window takes the focus where it
+    // has nothing else to focus.
+    this.summary = document.createElement('p');
+    this.summary.id = `${name}-summary`;
+    this.summary.hidden = true;
+    this.element.append(this.summary);
+    this.element.addEventListener('focusout', (event) => {
+      if (event.target === this.element) this.showWhole();
+    });
+
     this.element.addEventListener('pointerdown', () => this.toFront(), true);
     this.element.addEventListener('focusin', () => this.toFront());
     this.makeMovable();
     this.placed = false;
     this.returnFocus = null;
+  }
+
+  // The window takes the focus itself and is read by its caption and its
+  // summary alone: a screen reader reads a focused window's whole text, and
+  // would read the same words twice. Its text is back in reach a moment
+  // later, to be read line by line.
+  focusWithSummary(summary) {
+    this.summary.textContent = summary;
+    this.element.setAttribute('aria-describedby', this.summary.id);
+    this.body.setAttribute('aria-hidden', 'true');
+    this.element.focus();
+    clearTimeout(this.wholeLater);
+    this.wholeLater = setTimeout(() => this.showWhole(), summaryTime);
+  }
+
+  showWhole() {
+    clearTimeout(this.wholeLater);
+    this.element.removeAttribute('aria-describedby');
+    this.body.removeAttribute('aria-hidden');
   }
 
   setCaption(text) {

@@ -4,10 +4,15 @@
 import { Announcer } from './announce.js';
 import { HelpPanel } from './help_panel.js';
 import { MessageBox } from './message_box.js';
-import { resetPlacement } from './panel.js';
-import { WindowView } from './window_view.js';
+import { leave, resetPlacement } from './panel.js';
+import { WindowView, accessLetters } from './window_view.js';
 
 const Shown = 2;
+
+// A window just gone is still laid out for a moment: it is not on screen.
+function onScreen(element) {
+  return element instanceof HTMLElement && element.isConnected && element.offsetParent !== null && !element.closest('[hidden]');
+}
 
 export class GameView {
   constructor({ desktop, picturesUrl, helpUrl }) {
@@ -20,6 +25,28 @@ export class GameView {
     this.help = null;
     this.refits = new Set();
     document.addEventListener('keydown', (event) => this.shortcut(event));
+    // A text box reached by Tab keeps its text unselected, as on the
+    // desktop: a screen reader would say "selected" with every figure. The
+    // browser selects it once the focus is there, so it is undone just after.
+    let tabbing = false;
+    document.addEventListener(
+      'keydown',
+      (event) => {
+        if (event.key !== 'Tab') return;
+        tabbing = true;
+        setTimeout(() => {
+          tabbing = false;
+        });
+      },
+      true,
+    );
+    document.addEventListener('focusin', (event) => {
+      const box = event.target;
+      if (!tabbing || !(box instanceof HTMLInputElement) || box.type !== 'text') return;
+      setTimeout(() => {
+        if (box === document.activeElement) box.setSelectionRange(box.value.length, box.value.length);
+      });
+    });
     // A face that arrives after a window was drawn measures anew.
     document.fonts.addEventListener('loadingdone', () => {
       for (const view of this.views ?? []) if (view && !view.element.hidden) view.fit();
@@ -33,7 +60,7 @@ export class GameView {
   }
 
   reset() {
-    for (const view of this.views ?? []) view?.element.remove();
+    this.removeWindows();
     this.views = this.designs.map(() => null);
     this.states = this.designs.map((d) => new Array(d.controls.length).fill(null));
     this.captions = this.designs.map(() => '');
@@ -58,7 +85,7 @@ export class GameView {
   }
 
   // engine: what the window shows, said as it opens where it has nothing
-  // to focus.
+  // else to focus.
   windowSummary(w, summary) {
     this.summaries[w] = summary;
   }
@@ -78,14 +105,17 @@ export class GameView {
     }
     const view = this.views[w];
     if (!view) return;
-    const hadFocus = view.element.contains(document.activeElement);
-    if (state === 0) {
-      view.element.remove();
-      this.views[w] = null;
-    } else {
-      view.element.hidden = true;
+    // The focus moves to where it returns before the window goes: moved
+    // after, it would leave a control no longer there, and a screen reader
+    // would say nothing of where it lands.
+    const back = this.whereFocusReturns(view);
+    if (this.box.open) {
+      if (view.element.contains(this.box.returnFocus)) this.box.returnFocus = back;
+    } else if (view.element.contains(document.activeElement) || document.activeElement === document.body) {
+      back?.focus();
     }
-    if (hadFocus || document.activeElement === document.body) this.returnFocus(view.panel.returnFocus);
+    leave(view.element, { unload: state === 0 });
+    if (state === 0) this.views[w] = null;
   }
 
   showWindow(w) {
@@ -112,39 +142,47 @@ export class GameView {
 
   // engine
   // The focus moves into the window, and comes back where it was when the
-  // window goes.
+  // window goes. A window shown by the rule of a box takes the focus when
+  // the box goes.
   windowToFront(w) {
     const view = this.views[w];
     if (!view) return;
     view.panel.toFront();
-    const active = document.activeElement;
-    if (view.element.contains(active)) return;
-    view.panel.returnFocus = active;
-    if (!view.focusFirst() && this.summaries[w]) this.announcer.say(this.summaries[w]);
+    const holder = this.box.open ? this.box.returnFocus : document.activeElement;
+    if (view.element.contains(holder)) return;
+    view.panel.returnFocus = holder;
+    const first = view.stops()[0];
+    if (this.box.open) this.box.returnFocus = first ?? view.element;
+    else if (first) first.focus();
+    else view.panel.focusWithSummary(this.summaries[w]);
   }
 
-  returnFocus(element) {
-    if (element instanceof HTMLElement && element.isConnected && element.offsetParent !== null) {
-      element.focus();
-      return;
-    }
-    const top = [...this.desktop.querySelectorAll('.window:not([hidden])')].sort(
-      (a, b) => Number(b.style.zIndex) - Number(a.style.zIndex),
-    )[0];
-    const view = this.views.find((v) => v?.element === top);
-    if (view) view.focusFirst();
-    else top?.focus();
+  // The control that had the focus before the window took it, where it is
+  // still on screen; else the first control of the topmost other window
+  // (the main window's flag), or that window itself.
+  whereFocusReturns(leaving) {
+    const before = leaving.panel.returnFocus;
+    return onScreen(before) && !leaving.element.contains(before) ? before : this.topmostStop(leaving.element);
+  }
+
+  topmostStop(except = null) {
+    const top = [...this.desktop.querySelectorAll('.window:not([hidden])')]
+      .filter((element) => element !== except)
+      .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
+    if (!top) return null;
+    return this.views.find((v) => v?.element === top)?.stops()[0] ?? top;
   }
 
   // engine: resolves when the player has closed the box.
   showBox(text, icon, title) {
-    this.afterEvent();
+    this.refit();
     return this.box.show(text, icon, title);
   }
 
   // engine: the game is over; every window goes.
   endProgram() {
-    for (const view of this.views) view?.element.remove();
+    this.box.close(null);
+    this.removeWindows();
     this.views = this.views.map(() => null);
     this.help?.close();
     this.refits.clear();
@@ -153,18 +191,40 @@ export class GameView {
     this.announcer.say('Игра окончена');
   }
 
+  // Every game window, those just gone included; the help stays.
+  removeWindows() {
+    for (const element of this.desktop.querySelectorAll('.window')) {
+      if (element !== this.help?.element) element.remove();
+    }
+  }
+
   // engine
   openHelp() {
     if (!this.help) {
-      this.help = new HelpPanel(this.helpUrl, this.picturesUrl);
+      this.help = new HelpPanel(this.helpUrl, this.picturesUrl, {
+        onKey: (event) => this.shortcut(event),
+        fallback: () => this.topmostStop(this.help.element),
+      });
       this.desktop.append(this.help.element);
     }
     this.help.open(this.desktop, this.mainBeside(-1));
   }
 
-  // After each of the player's events: texts that outgrow their boxes are
-  // drawn smaller.
+  // After each of the player's events: the box of a rule that has finished
+  // goes, and texts that outgrew their boxes are drawn smaller.
   afterEvent() {
+    if (this.box.open) this.box.close(this.boxReturn());
+    this.refit();
+  }
+
+  // Where the focus goes after a box: where it was, if that is still on
+  // screen, else the topmost window's first control.
+  boxReturn() {
+    const back = this.box.returnFocus;
+    return onScreen(back) ? back : this.topmostStop();
+  }
+
+  refit() {
     const byView = new Map();
     for (const control of this.refits) {
       const view = this.views.find((v) => v?.controls.includes(control));
@@ -174,12 +234,25 @@ export class GameView {
     for (const [view, controls] of byView) view.fit(controls);
   }
 
-  // The main window's shortcut keys work wherever the focus is in the game.
+  // The main window's menus answer their keys wherever the focus is in the
+  // game, as on the desktop: F1, F5, and Alt with a menu's access key. A key
+  // the game answers never reaches the browser, whose own menu Alt and a
+  // letter would open, not even while a box is up and the game answers
+  // nothing.
   shortcut(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || this.box.open) return;
-    if (event.key !== 'F1' && event.key !== 'F5') return;
+    if (event.defaultPrevented || event.ctrlKey || event.metaKey) return;
     const main = this.views[0];
-    if (main && this.windowStates[0] === Shown && main.menu?.shortcut(event.key)) event.preventDefault();
+    const menu = main && this.windowStates[0] === Shown ? main.menu : null;
+    if (!menu) return;
+    if (!event.altKey && !event.shiftKey && (event.key === 'F1' || event.key === 'F5')) {
+      if (this.box.open || menu.shortcut(event.key)) event.preventDefault();
+      return;
+    }
+    if (!event.altKey) return;
+    const letter = accessLetters(event).find((l) => menu.hasAccessKey(l));
+    if (!letter) return;
+    event.preventDefault();
+    if (!this.box.open) menu.accessKey(letter);
   }
 
   // The engine took no typing (a box was up): the box shows what it holds.

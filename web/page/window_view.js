@@ -33,7 +33,7 @@ const russianKeys = {
   KeyB: 'и', KeyN: 'т', KeyM: 'ь', Comma: 'б', Period: 'ю', Backquote: 'ё',
 };
 
-function accessLetters(event) {
+export function accessLetters(event) {
   const typed = event.key.length === 1 ? event.key.toLocaleLowerCase('ru') : null;
   return [typed, russianKeys[event.code]].filter(Boolean);
 }
