@@ -79,9 +79,12 @@ sleep 1
 # start; Chromium refuses root without --no-sandbox.
 flags=(--user-data-dir="$runtime/chromium" --no-first-run --no-default-browser-check --disable-gpu
     --password-store=basic --disable-background-networking --disable-component-update --disable-sync
-    --disable-default-apps --disable-features=Translate --force-renderer-accessibility
+    --disable-default-apps --force-renderer-accessibility
     --window-position=0,0 --window-size=1280,1000)
 [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
+# No offer to translate the Russian page, which Orca would read first.
+mkdir -p "$runtime/chromium/Default"
+echo '{"translate": {"enabled": false}}' >"$runtime/chromium/Default/Preferences"
 "$browser" "${flags[@]}" "$url?seed=${ORCA_SEED:-7}" >"$runtime/browser.log" 2>&1 &
 pids+=($!)
 "$python" tools/orca/transcript_web.py "$log" ${ORCA_STEPS:+"$ORCA_STEPS"}

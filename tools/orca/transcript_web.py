@@ -9,7 +9,7 @@ start differs: the page has to load first.
 import sys
 import time
 
-from transcript import Log, lone_alt, press, typed, xdotool
+from transcript import Log, lone_alt, press, xdotool
 
 
 def alt(name):
@@ -26,8 +26,14 @@ def alt_key(name):
     return lambda: alt(name)
 
 
+def typed_slowly(text):
+    # Chromium tells of a letter typed after the next key is down when the
+    # keys come quickly, and Orca then echoes none of them.
+    xdotool("type", "--delay", "300", text)
+
+
 STEPS = [
-    ("the name window: type a name", [lambda: time.sleep(0.5), lambda: typed("Иван")]),
+    ("the name window: type a name", [lambda: time.sleep(0.5), lambda: typed_slowly("Иван")]),
     ("Tab to Играть", [press("Tab")]),
     ("space on Играть", [press("space")]),
     ("Enter on the flag: the first turn", [press("Return")]),

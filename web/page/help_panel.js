@@ -1,7 +1,7 @@
 // The help page beside the game, in a panel of its own. The page is the
 // game's own document, shown in a frame that runs no script and follows
 // no link out of it.
-import { Panel, leave } from './panel.js';
+import { Panel } from './panel.js';
 
 export class HelpPanel {
   // onKey: the game's keys, heard in the page too; fallback(): where the
@@ -53,7 +53,9 @@ export class HelpPanel {
   }
 
   // The focus goes back before the panel goes, so that a screen reader
-  // follows it.
+  // follows it. The panel goes from the accessibility tree at once: the
+  // focus comes from the help page's own document, and a reader still in
+  // that document would keep silent about where the focus went.
   close() {
     if (this.element.hidden) return;
     if (this.element.contains(document.activeElement)) {
@@ -61,6 +63,6 @@ export class HelpPanel {
       const usable = back instanceof HTMLElement && back.isConnected && back.offsetParent !== null;
       (usable ? back : this.fallback())?.focus();
     }
-    leave(this.element, { unload: false });
+    this.element.hidden = true;
   }
 }

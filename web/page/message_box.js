@@ -41,18 +41,18 @@ export class MessageBox {
     this.returnFocus = null;
     this.inert = [];
     this.inertLater = null;
-    // Until the page behind is inert, and after: the focus stays in the box.
+    // The focus stays in the box, from the moment it is up: a click beside
+    // it, before the page behind is inert, would leave it nowhere. (No
+    // listener of mouse events on the page: a screen reader would call
+    // every text of it "clickable".)
     this.holding = false;
-    document.addEventListener(
-      'mousedown',
-      (event) => {
-        if (this.holding && !this.dialog.contains(event.target)) event.preventDefault();
-      },
-      true,
-    );
     document.addEventListener('focusin', (event) => {
-      if (this.holding && !this.dialog.contains(event.target)) this.dialog.querySelector('#box-ok').focus();
+      if (this.holding && !this.dialog.contains(event.target)) this.holdFocus();
     });
+  }
+
+  holdFocus() {
+    this.dialog.querySelector('#box-ok').focus();
   }
 
   // Up, or answered while its rule goes on: a box keeps the focus until the
@@ -87,6 +87,9 @@ export class MessageBox {
       };
       ok.addEventListener('click', () => this.finish?.());
       box.addEventListener('keydown', (event) => this.keydown(event, ok));
+      box.addEventListener('focusout', (event) => {
+        if (this.holding && box === this.dialog && !box.contains(event.relatedTarget)) setTimeout(() => this.holding && this.holdFocus());
+      });
       box.show();
       ok.focus();
       this.holding = true;
