@@ -2,28 +2,12 @@
 
 #include <string_view>
 
+#include "core/access_key.h"
 #include "core/window.h"
 
 namespace varnaga {
 
 namespace {
-
-// On a button, an option, a frame or a menu item "&Имущество" is shown and
-// read "Имущество" ("&&" stands for one ampersand); a label shows its text
-// as it is.
-bool MarksAccessKeys(ControlKind kind) {
-    return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton || kind == ControlKind::Frame ||
-           kind == ControlKind::MenuItem;
-}
-
-std::string WithoutAccessKeys(const std::string& caption) {
-    std::string plain;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        plain += caption[i];
-    }
-    return plain;
-}
 
 bool ShowsItsText(ControlKind kind) {
     return kind != ControlKind::TextBox && kind != ControlKind::Picture && kind != ControlKind::Line &&
@@ -41,7 +25,7 @@ std::string SpokenName(const Window& window, const Control& control) {
         if (const Control* caption = window.Peek(design.captionedBy)) words = caption->Text();
     }
     if (!ShowsItsText(control.Kind())) return words;
-    const std::string text = MarksAccessKeys(control.Kind()) ? WithoutAccessKeys(control.Text()) : control.Text();
+    const std::string text = MarksAccessKeys(control.Kind()) ? ParseAccessKey(control.Text()).plain : control.Text();
     if (words.empty()) return text;
     if (text.empty()) return words;
     return words + " " + text;

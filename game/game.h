@@ -1,14 +1,29 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/dice.h"
+#include "game/announcement.h"
 #include "game/front_end.h"
 #include "core/game_state.h"
 #include "game/message_box.h"
 #include "game/windows.h"
 
 namespace varnaga {
+
+// What became of one of the player's events.
+struct EventResult {
+    // The event reached the rules.
+    bool taken = false;
+    // Why it did not: the control is hidden or disabled, its window is not
+    // on screen, a box is up, the game is over.
+    std::string refused;
+    // What the event changed, in a few words for a screen reader; empty
+    // where nothing the player sees changed, or nobody listens.
+    std::string announcement;
+};
 
 struct Services {
     Dice& dice;
@@ -34,10 +49,17 @@ public:
     // Whether the player's events reach the rules now.
     bool TakesEvents() const { return !ended_ && !boxes_.Showing(); }
 
-    void Click(Window& window, std::size_t control);
-    void Type(Window& window, std::size_t control, std::string_view text);
+    // The player's events. One for a control the player cannot reach on the
+    // screen (hidden, disabled, in a window not shown, behind a box) is
+    // refused, whatever the front end let through.
+    EventResult Click(Window& window, std::size_t control);
+    EventResult Type(Window& window, std::size_t control, std::string_view text);
     // The player's close box. Closing the main or the name window ends the program.
-    void Close(Window& window);
+    EventResult Close(Window& window);
+
+    // While a screen reader listens, every event tells what it changed; a
+    // player who does not listen spends nothing on it.
+    void SetAnnouncing(bool announcing) { announcing_ = announcing; }
     bool ClosingEndsTheProgram(const Window& window) const;
 
     // A rule's end of the game: the box, then the program ends. The rule
@@ -70,8 +92,16 @@ public:
 
 private:
     void EndProgram();
+    std::string WhyRefused(const Window& window, std::size_t control) const;
+    // Runs the event and tells what it changed; an event that a rule's own
+    // write causes inside another is part of that one.
+    template <typename Event>
+    EventResult Run(Event event);
 
     bool ended_ = false;
+    bool announcing_ = false;
+    int depth_ = 0;
+    std::unique_ptr<Announcer> announcer_;
 };
 
 }  // namespace varnaga

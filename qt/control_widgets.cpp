@@ -17,8 +17,9 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
-#include "qt/caption_breaks.h"
-#include "qt/fitted_font.h"
+#include "presentation/metrics.h"
+#include "presentation/text_layout.h"
+#include "qt/drawn_text.h"
 #include "qt/fonts.h"
 #include "qt/svg_picture.h"
 #include "qt/text.h"
@@ -39,8 +40,35 @@ Qt::Alignment HorizontalAlignment(Alignment a) {
 }
 
 QRect PixelBox(const ControlDesign& d) {
-    return QRect(PixelsFromTwips(d.left), PixelsFromTwips(d.top), PixelsFromTwips(d.width), PixelsFromTwips(d.height));
+    const presentation::Rect r = presentation::ControlRect(d);
+    return QRect(r.x, r.y, r.width, r.height);
 }
+
+presentation::TextBlock LaidOut(const ControlDesign& design, const QString& text) {
+    return presentation::ControlText(design, text.toStdString());
+}
+
+// A control's text as the engine lays it out, laid out again whenever the
+// text it is asked for is not the one it holds.
+class LaidOutText {
+public:
+    explicit LaidOutText(const ControlDesign& design) : design_(design) {}
+    const presentation::TextBlock& Of(const QString& text) {
+        if (!ready_ || text != text_) {
+            block_ = LaidOut(design_, text);
+            text_ = text;
+            ready_ = true;
+        }
+        return block_;
+    }
+    bool Ready() const { return ready_; }
+
+private:
+    const ControlDesign& design_;
+    QString text_;
+    presentation::TextBlock block_;
+    bool ready_ = false;
+};
 
 bool Clicked(QMouseEvent* event, const QWidget* widget) {
     return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
@@ -66,44 +94,22 @@ void DrawOutOfSight(const QFont& font, const QString& caption, qreal ratio) {
     painter.drawText(QPoint(0, metrics.height() + metrics.ascent()), figures);
 }
 
-bool FitsOneLine(const QFont& font, const QRect& box, const QString& text) {
-    return OneLineWidth(font, text) <= box.width();
-}
-
-// The design's option buttons and buttons break a caption too long for one
-// line at its words, in a smaller font where it must be. The font chosen is
-// the widget's own, so that what it measures is what it shows.
-QFont CaptionFont(const QFont& design, const QRect& box, Qt::Alignment alignment, const QString& text) {
-    if (FitsOneLine(design, box, text)) return design;
-    return FittedFont(design, box, WrapFlags(alignment), PricesKeptWhole(text));
-}
-
-// The style draws one line only, so a broken caption is drawn here, in the
-// place the style gives it.
-void DrawWrappedCaption(QWidget* widget, QPainter& painter, const QRect& box, Qt::Alignment alignment,
-                        QPalette::ColorRole role) {
-    widget->style()->drawItemText(&painter, box, WrapFlags(alignment), widget->palette(), widget->isEnabled(),
-                                  PricesKeptWhole(static_cast<QAbstractButton*>(widget)->text()), role);
-}
-
 class OptionButton final : public QRadioButton {
 public:
-    OptionButton(const ControlDesign& design, QWidget* parent) : QRadioButton(parent), font_(ToQFont(design.font)) {
+    OptionButton(const ControlDesign& design, QWidget* parent) : QRadioButton(parent), design_(design) {
         setAutoExclusive(false);
     }
 
     void ShowText(const QString& text) {
-        if (text == this->text()) return;
+        if (text == this->text() && text_.Ready()) return;
         setText(text);
-        setFont(CaptionFont(font_, CaptionBox(), kAlignment, text));
+        setFont(FontOf(text_.Of(text)));
     }
 
-    // What the caption's first painting will need: its font fitted, its
-    // width measured and its letters drawn in that font.
+    // What the caption's first painting will need: its letters drawn in its font.
     void PrepareCaption(const QString& text, qreal ratio) const {
-        const QFont font = CaptionFont(font_, CaptionBox(), kAlignment, text);
-        OneLineWidth(font, text);
-        DrawOutOfSight(font, PricesKeptWhole(text), ratio);
+        const presentation::TextBlock block = LaidOut(design_, text);
+        DrawOutOfSight(FontOf(block), LinesAsText(block), ratio);
     }
 
 protected:
@@ -111,27 +117,35 @@ protected:
     // checked included: the widget shows what the model holds.
     void nextCheckState() override {}
 
-    void paintEvent(QPaintEvent* event) override {
-        const QRect box = CaptionBox();
-        if (FitsOneLine(font(), box, text())) return QRadioButton::paintEvent(event);
+    // The style draws the mark; the caption is drawn in the lines the
+    // engine laid it out in.
+    void paintEvent(QPaintEvent*) override {
         QStyleOptionButton option;
         initStyleOption(&option);
-        QStylePainter painter(this);
         option.text.clear();
+        option.state &= ~QStyle::State_HasFocus;
+        QStylePainter painter(this);
         painter.drawControl(QStyle::CE_RadioButton, option);
-        DrawWrappedCaption(this, painter, box, kAlignment, QPalette::WindowText);
+        const presentation::TextBlock& caption = text_.Of(text());
+        DrawLines(painter, caption, palette().color(QPalette::WindowText));
+        if (!hasFocus() || caption.lines.empty()) return;
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = Bounds(caption).adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 
 private:
-    static constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-
-    QRect CaptionBox() const {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    QRect Bounds(const presentation::TextBlock& caption) const {
+        QRectF bounds;
+        for (const presentation::TextLine& line : caption.lines) {
+            bounds |= QRectF(line.x, line.top, line.width, caption.linePitch);
+        }
+        return bounds.toAlignedRect() & rect();
     }
 
-    QFont font_;
+    const ControlDesign& design_;
+    LaidOutText text_{design_};
 };
 
 // The style keeps each button's drawn bevel, keyed by its palette's identity;
@@ -166,65 +180,44 @@ protected:
 
 class CommandButton final : public GameButton {
 public:
-    CommandButton(const ControlDesign& design, QWidget* parent) : GameButton(parent), font_(ToQFont(design.font)) {}
+    CommandButton(const ControlDesign& design, QWidget* parent) : GameButton(parent), design_(design) {}
 
     void ShowText(const QString& text) {
-        if (text == this->text()) return;
+        if (text == this->text() && text_.Ready()) return;
         setText(text);
-        setFont(CaptionFont(font_, CaptionBox(), Qt::AlignCenter, text));
+        setFont(FontOf(text_.Of(text)));
     }
 
-    // What the caption's first painting will need: its font fitted, its
-    // width measured and its letters drawn in that font where the style
-    // draws them (a centred line starts between two pixels), with the
-    // figures a price may change to.
+    // What the caption's first painting will need: its letters drawn in its
+    // font where the button draws them, with the figures a price may change to.
     void PrepareCaption(const QString& text, qreal ratio) {
-        setFont(CaptionFont(font_, CaptionBox(), Qt::AlignCenter, text));
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.rect = CaptionBox();
-        option.text = text;
+        const presentation::TextBlock block = LaidOut(design_, text);
         QImage image(size() * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         QPainter painter(&image);
-        painter.setFont(font());
-        if (FitsOneLine(font(), option.rect, text)) {
-            style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
-        } else {
-            style()->drawItemText(&painter, option.rect, WrapFlags(Qt::AlignCenter), option.palette, true,
-                                  PricesKeptWhole(text), QPalette::ButtonText);
-        }
-        DrawOutOfSight(font(), QString(), ratio);
+        DrawLines(painter, block, Qt::black);
+        DrawOutOfSight(FontOf(block), QString(), ratio);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QRect box = CaptionBox();
         QStyleOptionButton option;
         initStyleOption(&option);
         option.palette = KeptPalette(option.palette);
-        QStylePainter painter(this);
-        if (FitsOneLine(font(), box, text())) {
-            painter.drawControl(QStyle::CE_PushButton, option);
-            return;
-        }
         option.text.clear();
+        QStylePainter painter(this);
         painter.drawControl(QStyle::CE_PushButton, option);
+        QPointF shift;
         if (isDown()) {
-            box.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+            shift = QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
         }
-        DrawWrappedCaption(this, painter, box, Qt::AlignCenter, QPalette::ButtonText);
+        DrawLines(painter, text_.Of(text()), palette().color(QPalette::ButtonText), shift);
     }
 
 private:
-    QRect CaptionBox() const {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    }
-
-    QFont font_;
+    const ControlDesign& design_;
+    LaidOutText text_{design_};
 };
 
 // A frame drawn as the design's windows draw theirs: an etched border whose
@@ -233,22 +226,26 @@ private:
 // shows through.
 class FrameBox final : public QGroupBox {
 public:
-    explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
+    FrameBox(const ControlDesign& design, QWidget* parent) : QGroupBox(parent), design_(design) {}
+
+    void ShowText(const QString& text) {
+        setTitle(text);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QFontMetrics metrics(font());
-        const QRect border = rect().adjusted(0, metrics.height() / 2, -2, -2);
-        const QString caption = title();
-        const int gapFrom = kCaptionLeft - 2;
-        const int gapTo = caption.isEmpty() ? gapFrom : kCaptionLeft + OneLineWidth(font(), caption) + 2;
+        const presentation::TextBlock& caption = text_.Of(title());
+        const int captionHeight = static_cast<int>(std::lround(caption.ascent) + std::lround(caption.descent));
+        const QRect border = rect().adjusted(0, captionHeight / 2, -2, -2);
+        const int gapFrom = presentation::kFrameCaptionLeft - 2;
+        int gapTo = gapFrom;
+        if (!caption.lines.empty() && !caption.lines.front().text.empty()) {
+            gapTo = presentation::kFrameCaptionLeft + static_cast<int>(std::lround(caption.lines.front().width)) + 2;
+        }
         DrawBorder(painter, border, palette().color(QPalette::Dark), gapFrom, gapTo);
         DrawBorder(painter, border.translated(1, 1), palette().color(QPalette::Light), gapFrom, gapTo);
-        if (caption.isEmpty()) return;
-        const QRect captionBox(kCaptionLeft, 0, width() - kCaptionLeft, metrics.height());
-        style()->drawItemText(&painter, captionBox, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), caption,
-                              QPalette::WindowText);
+        DrawLines(painter, caption, palette().color(QPalette::WindowText));
     }
 
 private:
@@ -268,38 +265,33 @@ private:
         edge({r.left(), r.bottom()}, {r.left(), r.top()});
     }
 
-    static constexpr int kCaptionLeft = 8;
+    const ControlDesign& design_;
+    LaidOutText text_{design_};
 };
 
-// A label that wraps at words like the design's labels do and narrows or
-// shrinks its font, when it must, so that its whole caption fits its box.
-// The design puts labels edge to edge, a box overlapping its neighbour's by a
-// pixel at times: the text keeps a pixel clear of each edge it grows towards,
-// so that "число" never touches the day beside it, nor "100" its "%".
+// A label drawn in the lines the engine laid its text out in: wrapped at
+// words, narrowed or shrunk, when it must, so that the whole text fits.
 class FittedLabel final : public QLabel {
 public:
-    FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), font_(ToQFont(design.font)) {
+    FittedLabel(const ControlDesign& design, QWidget* parent) : QLabel(parent), design_(design) {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
-        setAlignment(Alignment(design));
+        setAlignment(HorizontalAlignment(design.alignment) | Qt::AlignTop);
         setAutoFillBackground(true);
         setMargin(0);
         setIndent(0);
-        setContentsMargins(Margins(design.alignment));
     }
 
     void ShowText(const QString& text) {
-        if (text == this->text()) return;
+        if (text == this->text() && text_.Ready()) return;
         AsPlainText([&] { setText(text); });
-        Fit();
+        setFont(FontOf(text_.Of(text)));
     }
 
-    // The fit a label of this design makes of its caption, made in advance,
-    // and its letters drawn out of sight.
+    // The label's design caption laid out in advance, and its letters drawn out of sight.
     static void Prepare(const ControlDesign& design, qreal ratio) {
-        const QRect room = QRect(QPoint(0, 0), PixelBox(design).size()) - Margins(design.alignment);
-        const QString caption = QString::fromUtf8(design.caption);
-        DrawOutOfSight(FittedFont(ToQFont(design.font), room, Flags(Alignment(design)), caption), caption, ratio);
+        const presentation::TextBlock block = LaidOut(design, QString::fromUtf8(design.caption));
+        DrawOutOfSight(FontOf(block), LinesAsText(block), ratio);
     }
 
 protected:
@@ -311,20 +303,20 @@ protected:
     }
 
     // A figure is a stop of the Tab key: a dotted frame shows where it is.
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!hasFocus()) return;
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        DrawLines(painter, text_.Of(text()), palette().color(QPalette::WindowText));
+        if (!hasFocus()) return;
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:
-    // A label the keyboard reaches lays out and paints its text through a
-    // whole text document, many times the cost of plain text: the main
-    // window's figures would pay it as the window is built and again for
-    // each figure a day changes. Its text is set and polished as a label the
-    // keyboard does not reach, and drawn as plain text, which looks the same.
+    // A label the keyboard reaches lays out its text through a whole text
+    // document, many times the cost of plain text: the main window's figures
+    // would pay it as the window is built and again for each figure a day
+    // changes. Its text is set and polished as a label the keyboard does not
+    // reach.
     template <typename Change>
     void AsPlainText(const Change& change) {
         const Qt::FocusPolicy policy = focusPolicy();
@@ -333,23 +325,8 @@ private:
         setFocusPolicy(policy);
     }
 
-    static QMargins Margins(varnaga::Alignment alignment) {
-        switch (alignment) {
-            case varnaga::Alignment::Left: return {0, 0, kGap, 0};
-            case varnaga::Alignment::Centre: return {kGap, 0, kGap, 0};
-            case varnaga::Alignment::Right: return {kGap, 0, 0, 0};
-        }
-        return {};
-    }
-    static int Flags(Qt::Alignment alignment) { return Qt::TextWordWrap | static_cast<int>(alignment); }
-    static Qt::Alignment Alignment(const ControlDesign& design) {
-        return HorizontalAlignment(design.alignment) | Qt::AlignTop;
-    }
-
-    void Fit() { setFont(FittedFont(font_, contentsRect(), Flags(alignment()), text())); }
-
-    static constexpr int kGap = 1;
-    QFont font_;
+    const ControlDesign& design_;
+    LaidOutText text_{design_};
 };
 
 // A button in the graphical style: its own colour fills it whole, enabled or
@@ -358,7 +335,12 @@ private:
 // a disabled caption is engraved in grey, as the desktop draws it.
 class GraphicalButton final : public GameButton {
 public:
-    using GameButton::GameButton;
+    GraphicalButton(const ControlDesign& design, QWidget* parent) : GameButton(parent), design_(design) {}
+
+    void ShowText(const QString& text) {
+        setText(text);
+        setFont(FontOf(text_.Of(text)));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -367,17 +349,13 @@ protected:
         painter.fillRect(rect(), colours.color(QPalette::Active, QPalette::Button));
         const bool sunken = isDown();
         qDrawWinButton(&painter, rect(), colours, sunken, nullptr);
-        QRect caption = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
-        if (sunken) caption.translate(1, 1);
-        constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        const QPointF shift = sunken ? QPointF(1, 1) : QPointF();
+        const presentation::TextBlock& caption = text_.Of(text());
         if (isEnabled()) {
-            painter.setPen(colours.color(QPalette::Active, QPalette::ButtonText));
-            painter.drawText(caption, flags, text());
+            DrawLines(painter, caption, colours.color(QPalette::Active, QPalette::ButtonText), shift);
         } else {
-            painter.setPen(colours.color(QPalette::Light));
-            painter.drawText(caption.translated(1, 1), flags, text());
-            painter.setPen(colours.color(QPalette::Dark));
-            painter.drawText(caption, flags, text());
+            DrawLines(painter, caption, colours.color(QPalette::Light), shift + QPointF(1, 1));
+            DrawLines(painter, caption, colours.color(QPalette::Dark), shift);
         }
         if (hasFocus()) {
             painter.setPen(QPen(colours.color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
@@ -387,6 +365,8 @@ protected:
 
 private:
     static constexpr int kEdge = 2;
+    const ControlDesign& design_;
+    LaidOutText text_{design_};
 };
 
 // A picture drawn from its vector source for the screen it is on, so that it
@@ -484,9 +464,10 @@ private:
 class LineShape final : public QWidget {
 public:
     LineShape(const ControlDesign& d, QWidget* parent) : QWidget(parent) {
-        QPoint start(PixelsFromTwips(d.left), PixelsFromTwips(d.top));
-        QPoint end(PixelsFromTwips(d.Right()), PixelsFromTwips(d.Bottom()));
-        QRect box = QRect(start, end).normalized().adjusted(0, 0, 1, 1);
+        const presentation::LineEnds ends = presentation::LineEndsOf(d);
+        const QPoint start(ends.x1, ends.y1);
+        const QPoint end(ends.x2, ends.y2);
+        const QRect box = PixelBox(d);
         setGeometry(box);
         start_ = start - box.topLeft();
         end_ = end - box.topLeft();
@@ -540,7 +521,6 @@ template <typename Button>
 void PrepareButtonCaption(const ControlDesign& design, qreal ratio) {
     Button button(design, nullptr);
     button.resize(PixelBox(design).size());
-    button.setFont(ToQFont(design.font));
     button.PrepareCaption(QString::fromUtf8(design.caption), ratio);
 }
 
@@ -549,7 +529,7 @@ QWidget* CreateWidget(const ControlDesign& d, QWidget* parent, ClickHandler onCl
         case ControlKind::Label: return new FittedLabel(d, parent);
         case ControlKind::CommandButton: {
             GameButton* button =
-                d.graphical ? static_cast<GameButton*>(new GraphicalButton(parent)) : new CommandButton(d, parent);
+                d.graphical ? static_cast<GameButton*>(new GraphicalButton(d, parent)) : new CommandButton(d, parent);
             QObject::connect(button, &QPushButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
             return button;
         }
@@ -559,7 +539,7 @@ QWidget* CreateWidget(const ControlDesign& d, QWidget* parent, ClickHandler onCl
             QObject::connect(option, &QRadioButton::clicked, option, [onClick = std::move(onClick)] { onClick(); });
             return option;
         }
-        case ControlKind::Frame: return new FrameBox(parent);
+        case ControlKind::Frame: return new FrameBox(d, parent);
         case ControlKind::Picture: return new ClickablePicture(d, parent, std::move(onClick));
         case ControlKind::Line: return new LineShape(d, parent);
         case ControlKind::RoundedRectangle: return new RoundedRectangle(parent);
@@ -606,7 +586,7 @@ void PrepareControl(const ControlDesign& design, qreal ratio) {
             [[fallthrough]];
         case ControlKind::TextBox:
         case ControlKind::Frame:
-            DrawOutOfSight(ToQFont(design.font), PricesKeptWhole(QString::fromUtf8(design.caption)), ratio);
+            DrawOutOfSight(ToQFont(design.font), QString::fromUtf8(design.caption), ratio);
             break;
         case ControlKind::OptionButton: PrepareButtonCaption<OptionButton>(design, ratio); break;
         case ControlKind::MenuItem:
@@ -624,7 +604,7 @@ void ShowControl(QWidget* widget, const Control& control) {
             break;
         case ControlKind::CommandButton:
             if (control.Design().graphical) {
-                static_cast<QPushButton*>(widget)->setText(text);
+                static_cast<GraphicalButton*>(widget)->ShowText(text);
                 SetColours(widget, QPalette::ButtonText, QPalette::Button, control);
             } else {
                 static_cast<CommandButton*>(widget)->ShowText(text);
@@ -644,7 +624,7 @@ void ShowControl(QWidget* widget, const Control& control) {
             break;
         }
         case ControlKind::Frame:
-            static_cast<QGroupBox*>(widget)->setTitle(text);
+            static_cast<FrameBox*>(widget)->ShowText(text);
             SetColours(widget, QPalette::WindowText, QPalette::Window, control);
             break;
         case ControlKind::Line: static_cast<LineShape*>(widget)->SetColour(ToQColor(control.Fore())); break;

@@ -24,7 +24,4 @@ void ShowControl(QWidget* widget, const Control& control);
 // pixel ratio, so that its window's first opening finds them at hand.
 void PrepareControl(const ControlDesign& design, qreal ratio);
 
-// Twips to logical pixels: 15 twips to a pixel at 96 dpi.
-constexpr int PixelsFromTwips(int twips) { return twips / 15; }
-
 }  // namespace varnaga::qt

@@ -8,9 +8,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
+#include "presentation/box_text.h"
 #include "qt/fonts.h"
 #include "qt/text.h"
 #include "qt/window_system.h"
@@ -45,29 +45,12 @@ int TitleWidth(const QString& title, const QFont& font) {
 
 }  // namespace
 
-QString BoxText(const std::string& text) {
-    constexpr qsizetype kLongest = 1000;
-    constexpr qsizetype kLongestRun = 40;
-    QString whole = ToQString(text);
-    const bool cut = whole.size() > kLongest;
-    if (cut) whole.truncate(kLongest);
-    QString shown;
-    qsizetype run = 0;
-    for (QChar c : whole) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestRun) {
-            shown += QChar(0x200B);
-            run = 1;
-        }
-        shown += c;
-    }
-    if (cut) shown += QChar(0x2026);
-    return shown;
-}
+QString BoxText(const std::string& text) { return ToQString(presentation::BoxText(text)); }
 
 MessageBoxView::MessageBoxView(const Message& message, QWidget* owner)
     : QMessageBox(ToQIcon(message.icon), ToQString(message.title), QString(), QMessageBox::Ok, owner),
-      text_(BoxText(message.text)) {
+      text_(BoxText(message.text)),
+      withinReach_(new KeepWithinReach(this)) {
     setTextFormat(Qt::PlainText);
     setText(text_);
     setFont(InterfaceFont());
@@ -121,7 +104,7 @@ void MessageBoxView::showEvent(QShowEvent* event) {
     if (windowHandle() != nullptr && !watchingWindow_) {
         watchingWindow_ = true;
         connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if (state == Qt::WindowMinimized) ComeBack();
+            if (state == Qt::WindowMinimized) withinReach_->Minimised();
         });
     }
 }
@@ -130,11 +113,7 @@ void MessageBoxView::showEvent(QShowEvent* event) {
 // under Wayland tells only its window.
 void MessageBoxView::changeEvent(QEvent* event) {
     QMessageBox::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && Minimised(this)) ComeBack();
-}
-
-void MessageBoxView::ComeBack() {
-    QTimer::singleShot(0, this, [this] { BringToFront(this, true); });
+    if (event->type() == QEvent::WindowStateChange && Minimised(this)) withinReach_->Minimised();
 }
 
 // The box sizes itself to its text as it shows; a text too tall for the

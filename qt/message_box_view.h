@@ -6,11 +6,14 @@
 
 namespace varnaga::qt {
 
+class KeepWithinReach;
+
 // The game's message box as the player meets it: its text as plain text,
 // modal to the whole program, a plain "OK", no empty band where no icon is,
 // wide enough for its title, and never taller than the screen it is on:
 // a text too long for the screen shows its beginning and "…". It cannot be
-// minimised (it would hold the game out of sight): it comes straight back.
+// lost (it would hold the game out of sight): minimised, it comes straight
+// back, and whatever activates a window it blocks brings it back in front.
 // Whatever size the window system gives it, it takes.
 class MessageBoxView final : public QMessageBox {
 public:
@@ -27,9 +30,9 @@ protected:
 
 private:
     void FitTheScreen();
-    void ComeBack();
 
     QString text_;
+    KeepWithinReach* withinReach_;
     bool watchingWindow_ = false;
 };
 

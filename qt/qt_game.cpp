@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "presentation/palette.h"
 #include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/game_style.h"
@@ -26,27 +27,29 @@ namespace varnaga::qt {
 
 namespace {
 
+QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
 QPalette LightPalette() {
-    const QColor face(kWindowFace.red, kWindowFace.green, kWindowFace.blue);
-    QPalette palette(face);
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
+    const presentation::Palette& p = presentation::kPalette;
+    QPalette palette(ToQColor(p.face));
+    palette.setColor(QPalette::Window, ToQColor(p.face));
+    palette.setColor(QPalette::Button, ToQColor(p.face));
+    palette.setColor(QPalette::WindowText, ToQColor(p.text));
+    palette.setColor(QPalette::ButtonText, ToQColor(p.text));
+    palette.setColor(QPalette::Text, ToQColor(p.text));
+    palette.setColor(QPalette::Base, ToQColor(p.base));
+    palette.setColor(QPalette::Highlight, ToQColor(p.highlight));
+    palette.setColor(QPalette::HighlightedText, ToQColor(p.highlightedText));
     // Every colour is the game's own: one left unset would be taken from the
     // desktop, light on a dark desktop and unreadable on the game's windows.
-    palette.setColor(QPalette::Link, QColor(0, 0, 255));
-    palette.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    palette.setColor(QPalette::Link, ToQColor(p.link));
+    palette.setColor(QPalette::LinkVisited, ToQColor(p.visitedLink));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    palette.setColor(QPalette::Accent, QColor(0, 0, 128));
+    palette.setColor(QPalette::Accent, ToQColor(p.highlight));
 #endif
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(p.disabledText));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(p.disabledText));
+    palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(p.disabledText));
     return palette;
 }
 
@@ -128,7 +131,7 @@ QtGame::QtGame(ProgramEnd endProgram, std::unique_ptr<Clock> clock)
       clock_(std::move(clock)),
       dice_(*clock_),
       game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
-    spoken_ = std::make_unique<SpokenChanges>(game_.windows);
+    spoken_ = std::make_unique<SpokenChanges>();
     for (Window* window : game_.windows.All()) slots_.push_back(std::make_unique<Slot>(game_, *window, *spoken_));
 }
 
@@ -170,7 +173,10 @@ void QtGame::EndProgram() {
 }
 
 void QtGame::OpenHelp() {
-    if (!help_) help_ = std::make_unique<HelpWindow>();
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        AddMenuAccessKeys(help_.get(), game_, *spoken_);
+    }
     BringToFront(help_.get());
 }
 

@@ -17,8 +17,8 @@ const QString kNoticeName = QStringLiteral("Announcement");
 
 }  // namespace
 
-SpokenChanges::SpokenChanges(const Windows& windows)
-    : announcer_(windows), alwaysOn_(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+SpokenChanges::SpokenChanges()
+    : alwaysOn_(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
     // Once the window and the control have been announced as they take the
     // focus, so that the screen reader says them first and then what changed.
     connect(qApp, &QApplication::focusChanged, this, &SpokenChanges::SpeakSoon);
@@ -33,16 +33,9 @@ void SpokenChanges::SpeakSoon() {
 // switch for accessibility turns it on as well (the tests use it).
 bool SpokenChanges::Listening() const { return alwaysOn_ || QAccessible::isActive(); }
 
-void SpokenChanges::Run(const std::function<void()>& event) {
-    if (depth_ == 0 && !Listening()) {
-        event();
-        return;
-    }
-    if (depth_ == 0) announcer_.BeforeEvent();
-    ++depth_;
-    event();
-    --depth_;
-    if (depth_ == 0) Speak(ToQString(announcer_.AfterEvent()));
+void SpokenChanges::Run(Game& game, const std::function<EventResult()>& event) {
+    game.SetAnnouncing(Listening());
+    Speak(ToQString(event().announcement));
 }
 
 void SpokenChanges::Speak(const QString& text) {

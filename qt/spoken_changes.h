@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "game/announcement.h"
+#include "game/game.h"
 
 class QWidget;
 
@@ -19,11 +19,10 @@ namespace varnaga::qt {
 // for the focus to land again, so that it follows what the focus says.
 class SpokenChanges final : public QObject {
 public:
-    explicit SpokenChanges(const Windows& windows);
+    SpokenChanges();
 
-    // Runs one of the player's events. An event that a rule's own write
-    // causes inside another (a text box the rule fills) is part of that one.
-    void Run(const std::function<void()>& event);
+    // Runs one of the player's events and has what it changed spoken.
+    void Run(Game& game, const std::function<EventResult()>& event);
 
     // Has the text spoken once the window is active, after whatever its
     // activation makes the screen reader say.
@@ -42,9 +41,7 @@ private:
     void SpeakSoon();
     static void ShowNotice(QWidget* window, const QString& text);
 
-    Announcer announcer_;
     bool alwaysOn_;
-    int depth_ = 0;
     QString waiting_;
     QPointer<QWidget> waitingFor_;
     QString lastSpoken_;

@@ -7,11 +7,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/spoken_name.h"
 #include "game/announcement.h"
 #include "game/game.h"
+#include "presentation/keyboard.h"
+#include "presentation/metrics.h"
 #include "qt/accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/fonts.h"
@@ -22,16 +25,6 @@
 namespace varnaga::qt {
 
 namespace {
-
-// What the desktop adds around a window's content, in pixels.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 30;
-constexpr int kMenuBarHeight = 20;
-
-bool HasMenu(const WindowDesign& design) {
-    return std::any_of(design.controls.begin(), design.controls.end(),
-                       [](const ControlDesign& c) { return c.kind == ControlKind::MenuItem; });
-}
 
 // The shortcut written after a tab is drawn by the menu where it draws a
 // shortcut, and a screen reader, which is not told an item's shortcut, reads
@@ -44,15 +37,21 @@ QString MenuText(const Control& item) {
 
 }  // namespace
 
-QSize ContentSize(const WindowDesign& design) {
-    int width = PixelsFromTwips(design.width) - kFrameWidth;
-    int height = PixelsFromTwips(design.height) - kFrameHeight - (HasMenu(design) ? kMenuBarHeight : 0);
-    for (const ControlDesign& c : design.controls) {
-        if (c.parent != nullptr || c.kind == ControlKind::MenuItem || c.StoresOnly()) continue;
-        width = std::max(width, PixelsFromTwips(std::max(c.left, c.Right())) + 1);
-        height = std::max(height, PixelsFromTwips(std::max(c.top, c.Bottom())) + 1);
+void AddMenuAccessKeys(QWidget* window, Game& game, SpokenChanges& spoken) {
+    Window& main = game.windows.Main();
+    for (std::size_t i = 0; i < main.Controls().size(); ++i) {
+        if (!presentation::AnswersFromEveryWindow(main, i)) continue;
+        const QKeySequence key = QKeySequence::mnemonic(ToQString(main.Controls()[i].Text()));
+        if (key.isEmpty()) continue;
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, window,
+                         [&game, &spoken, &main, i] { spoken.Run(game, [&] { return game.Click(main, i); }); });
     }
-    return {width, height};
+}
+
+QSize ContentSize(const WindowDesign& design) {
+    const presentation::Size size = presentation::ContentSize(design);
+    return {size.width, size.height};
 }
 
 QString LiteralWindowTitle(const QString& title) {
@@ -113,7 +112,11 @@ WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
     // size it configures, or ends the program; the design then keeps its
     // size in the middle of the window.
     layout->setSizeConstraint(UnderWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-    if (HasMenu(design)) BuildMenus(layout);
+    if (presentation::HasMenu(design)) {
+        BuildMenus(layout);
+    } else {
+        AddMenuAccessKeys(this, game_, spoken_);
+    }
 
     auto* content = new QWidget(this);
     content->setObjectName(objectName() + QStringLiteral("Content"));
@@ -210,12 +213,15 @@ void WindowView::BuildControls(QWidget* content) {
     for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 }
 
-// Typing the game does not take (a box is up) leaves the box as the model holds it.
+// Typing the game refuses (a box is up) leaves the box as the model holds it.
 void WindowView::Typed(std::size_t control, const QString& text) {
-    if (game_.TakesEvents()) {
-        spoken_.Run([&] { game_.Type(model_, control, text.toStdString()); });
-        return;
-    }
+    bool taken = false;
+    spoken_.Run(game_, [&] {
+        EventResult result = game_.Type(model_, control, text.toStdString());
+        taken = result.taken;
+        return result;
+    });
+    if (taken) return;
     for (auto& binding : bindings_) {
         if (binding->Shows(model_.Controls()[control])) binding->Show();
     }
@@ -244,7 +250,7 @@ void WindowView::Detach() {
 void WindowView::ShowCaption() { setWindowTitle(LiteralWindowTitle(ToQString(model_.Caption()))); }
 
 void WindowView::Click(std::size_t control) {
-    spoken_.Run([&] { game_.Click(model_, control); });
+    spoken_.Run(game_, [&] { return game_.Click(model_, control); });
 }
 
 void WindowView::WindowStateChanged(const Window&) {
@@ -264,7 +270,7 @@ void WindowView::WindowBroughtToFront(const Window&) { BringToFront(this); }
 // Escape is the close box of a secondary window; it never ends the game.
 void WindowView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !game_.ClosingEndsTheProgram(model_)) {
-        spoken_.Run([&] { game_.Close(model_); });
+        spoken_.Run(game_, [&] { return game_.Close(model_); });
         return;
     }
     QWidget::keyPressEvent(event);
@@ -278,7 +284,7 @@ void WindowView::changeEvent(QEvent* event) {
 void WindowView::closeEvent(QCloseEvent* event) {
     // The game decides what the close box does; the model's new state hides us.
     event->ignore();
-    spoken_.Run([&] { game_.Close(model_); });
+    spoken_.Run(game_, [&] { return game_.Close(model_); });
 }
 
 }  // namespace varnaga::qt

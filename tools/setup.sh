@@ -9,12 +9,14 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils openbox weston qt6-wayland
+    mutter dbus-daemon  # the window-system tests under mutter, nested in Xvfb
     libxdamage-dev libxtst-dev  # bench/click_timer
     desktop-file-utils appstream lintian dpkg-dev file
     emscripten  # the engine in WebAssembly; it brings its clang, binaryen, node and acorn
     orca speech-dispatcher at-spi2-core dbus-x11 openbox python3-pyatspi  # tools/orca-transcript.sh
-    # the web edition: its fonts cut down at build time, its tests in Chromium
-    python3-fonttools python3-brotli nodejs chromium
+    # the web edition: its fonts cut down at build time, its tests in Chromium,
+    # Firefox and WebKitGTK (on Xvfb, above)
+    python3-fonttools python3-brotli nodejs chromium firefox-esr webkit2gtk-driver
 )
 
 missing=()
@@ -35,8 +37,8 @@ if ! command -v npm >/dev/null; then
 fi
 
 # The browser tests' npm packages, exactly as the lockfile pins them; they
-# drive the system's Chromium and download no browser.
+# drive the system's browsers and download none.
 web_tests="$(dirname "${BASH_SOURCE[0]}")/../tests/web"
 if [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
-    (cd "$web_tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -8,21 +8,37 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mkdir -p "$site/pictures" "$site/help" "$site/fonts"
 cp "$source_dir"/web/page/*.html "$source_dir"/web/page/*.css "$source_dir"/web/page/*.js "$site/"
 cp "$source_dir"/resources/pictures/src/*.svg "$site/pictures/"
-cp "$source_dir"/resources/help/pomogite.html "$site/help/"
+# The help page is drawn in the game's faces too (its own style names only
+# a sans-serif face, which each browser would choose for itself).
+help_faces='<style>'
+for face in "regular 400 normal" "bold 700 normal" "italic 400 italic" "bold-italic 700 italic"; do
+    read -r file weight style <<<"$face"
+    help_faces+="@font-face { font-family: \"Varnaga Sans\"; src: url(\"../fonts/sans-$file.woff2\") format(\"woff2\"); font-weight: $weight; font-style: $style; }"
+done
+help_faces+='body { font-family: "Varnaga Sans", "Liberation Sans", Arimo, Arial, sans-serif; }</style>'
+sed "s|</head>|$help_faces\n</head>|" "$source_dir"/resources/help/pomogite.html >"$site/help/pomogite.html"
 
 # Liberation (SIL Open Font License), the faces the desktop game draws with.
+# They keep their hinting: WebKitGTK places the letters at the hinted
+# widths, and a face cut without it is drawn some 5 % wider there than in
+# Chromium and Firefox. The style sheet gives every engine the same ascent
+# and descent for them (the faces' own hhea).
 liberation=/usr/share/fonts/truetype/liberation
-letters="U+0020-007E,U+00A0-00FF,U+0401,U+0410-044F,U+0451,U+2013-2014,U+2018-201E,U+2026,U+2116"
+letters="U+0020-007E,U+00A0-00FF,U+0401,U+0410-044F,U+0451,U+2011,U+2013-2014,U+2018-201E,U+2026,U+2116"
 subset() {
     local from=$liberation/$1.ttf to=$site/fonts/$2.woff2
-    [ "$to" -nt "$from" ] && return
+    [ "$to" -nt "$from" ] && [ "$to" -nt "${BASH_SOURCE[0]}" ] && return
     /usr/bin/python3 -m fontTools.subset "$from" --unicodes="$letters" --flavor=woff2 \
-        --layout-features='kern,liga' --no-hinting --drop-tables+=FFTM --output-file="$to"
+        --layout-features='kern,liga' --hinting --drop-tables+=FFTM --output-file="$to"
 }
 subset LiberationSans-Regular sans-regular
 subset LiberationSans-Bold sans-bold
 subset LiberationSans-Italic sans-italic
 subset LiberationSans-BoldItalic sans-bold-italic
+subset LiberationSansNarrow-Regular narrow-regular
+subset LiberationSansNarrow-Bold narrow-bold
+subset LiberationSansNarrow-Italic narrow-italic
+subset LiberationSansNarrow-BoldItalic narrow-bold-italic
 subset LiberationSerif-Regular serif-regular
 subset LiberationSerif-Bold serif-bold
 cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/LICENSE.txt"

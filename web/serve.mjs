@@ -21,7 +21,7 @@ const types = {
 
 // No inline script and no eval; WebAssembly may be compiled, and the help
 // page may be framed. The help page itself runs nothing at all and keeps
-// only its own inline styles.
+// only its own inline styles and the game's faces.
 const pagePolicy = [
   "default-src 'self'",
   "script-src 'self' 'wasm-unsafe-eval'",
@@ -40,6 +40,7 @@ const helpPolicy = [
   "default-src 'none'",
   "style-src 'unsafe-inline'",
   "img-src 'self'",
+  "font-src 'self'",
   "base-uri 'none'",
   "form-action 'none'",
   "frame-ancestors 'self'",

@@ -1,17 +1,18 @@
-// The web edition's speed and size in headless Chromium from 127.0.0.1:
-//  - load: navigation to the first paint of the name window's caption,
-//    against a hand-written static page that shows the same name window
-//    (name_window.html), alternating, each in a fresh browser context;
+// The web edition's speed and size from 127.0.0.1, in the browser
+// VARNAGA_BROWSER names (Chromium, Firefox or WebKit):
+//  - load: navigation to the frame that first paints the name window's
+//    caption, against a hand-written static page that shows the same name
+//    window (name_window.html), alternating, each in a fresh browser context;
 //  - flag: a click on the flag to the frame that shows the turn;
 //  - bytes: everything the game's first page loads, raw and gzip.
 // node bench/web/bench.mjs [LOADS] [CLICKS]   (default 21 and 40)
 // A benchmark: it reports and never fails on a figure.
-import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launch, siteFolder, startSite } from '../../tests/web/browser.mjs';
+import { engineName, launch, siteFolder, startSite } from '../../tests/web/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const loads = Number(process.argv[2] ?? 21);
@@ -24,37 +25,26 @@ const median = (values) => {
 };
 
 // The site and the static page side by side, so both load the same style
-// sheet, fonts and icon from the same server.
+// sheet, fonts and icon from the same server; each page starts with the
+// same small script that notes the frame in which the caption is first
+// painted (every engine runs it; Element Timing is Chromium's alone).
 const folder = mkdtempSync(join(tmpdir(), 'varnaga-bench-'));
 cpSync(siteFolder(), folder, { recursive: true });
-cpSync(join(here, 'name_window.html'), join(folder, 'name_window.html'));
 cpSync(join(here, 'name_window.css'), join(folder, 'name_window.css'));
+cpSync(join(here, 'paint_probe.js'), join(folder, 'paint_probe.js'));
+const probe = '<script src="paint_probe.js"></script>\n<meta charset="utf-8">';
+for (const [from, to] of [[join(here, 'name_window.html'), 'name_window.html'], [join(folder, 'index.html'), 'index.html']]) {
+  writeFileSync(join(folder, to), readFileSync(from, 'utf8').replace('<meta charset="utf-8">', probe));
+}
 const site = await startSite(folder);
 const browser = await launch();
 
-// Milliseconds from the start of navigation to the caption's first paint.
-async function captionPaint(url, record) {
+// Milliseconds from the start of navigation to the caption's first frame.
+async function captionPaint(url) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
   const page = await context.newPage();
-  if (record) {
-    page.on('response', (response) =>
-      record.push(response.body().then((body) => [new URL(response.url()).pathname, body], () => [response.url(), Buffer.alloc(0)])),
-    );
-  }
   await page.goto(url);
-  const time = await page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        new PerformanceObserver((list) => {
-          const entry = list.getEntries().find((e) => e.identifier === 'window-caption');
-          if (entry) resolve(entry.renderTime || entry.loadTime);
-        }).observe({ type: 'element', buffered: true });
-      }),
-  );
-  if (record) {
-    await page.waitForLoadState('networkidle');
-    record.splice(0, record.length, ...(await Promise.all(record)));
-  }
+  const time = await page.waitForFunction(() => window.captionPainted, undefined, { timeout: 30_000 });
   await context.close();
   return time;
 }
@@ -73,13 +63,20 @@ for (let i = 0; i < loads; ++i) {
   }
 }
 
-// Everything the first page loads, until the network is quiet.
-const responses = [];
-await captionPaint(site.url, responses);
+// Everything the first page loads, as its resource timing lists it once
+// the game is up, fetched again here to be weighed.
+const listing = await browser.newContext({ viewport: { width: 1100, height: 760 } });
+const listed = await listing.newPage();
+await listed.goto(site.url);
+await listed.locator('[data-window="Form2"]').waitFor();
+await listed.waitForTimeout(500);
+const paths = await listed.evaluate(() => [location.pathname, ...performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)]);
+await listing.close();
 let raw = 0;
 let gzip = 0;
 const files = [];
-for (const [path, body] of responses) {
+for (const path of [...new Set(paths)].filter((p) => p !== '/paint_probe.js')) {
+  const body = Buffer.from(await (await fetch(new URL(path, site.url))).arrayBuffer());
   const packed = gzipSync(body, { level: 9 }).length;
   raw += body.length;
   gzip += packed;
@@ -95,6 +92,7 @@ async function flagClicks() {
   await page.goto(`${site.url}?seed=4`);
   await page.locator('[data-window="Form2"] input').fill('Иван');
   await page.locator('[data-window="Form2"] button.control').click();
+  await page.locator('[data-window="Form1"]').waitFor();
   const samples = await page.evaluate(async (count) => {
     const flag = document.querySelector('[data-window="Form1"] [data-control="Image1"]');
     const box = document.getElementById('box');
@@ -140,8 +138,8 @@ const gameLoad = median(game);
 const staticLoad = median(handWritten);
 const worked = median(turns.map((t) => t.worked));
 const shown = median(turns.map((t) => t.shown));
-console.log(`name window painted with its caption, median of ${loads} alternating loads each:`);
-console.log(`  game ${ms(gameLoad)}, hand-written static page ${ms(staticLoad)}: ${(gameLoad / staticLoad).toFixed(2)}x (goal 1.5x)`);
+console.log(`${engineName()}: name window painted with its caption, median of ${loads} alternating loads each:`);
+console.log(`  game ${ms(gameLoad)}, hand-written static page ${ms(staticLoad)}: ${(gameLoad / staticLoad).toFixed(2)}x (goal 1.10x)`);
 const frameInterval = median(idle);
 // A turn shows in the next frame when that frame comes no later than an
 // idle frame would, give or take half a frame.

@@ -10,6 +10,7 @@ windows="startup turn economy leisure gang campaign"
 declare -A allowed=(
     [core]="core"
     [game]="core game"
+    [presentation]="core game presentation"
     [whole_game]="core game $windows whole_game"
 )
 for folder in $windows; do allowed[$folder]="core game $windows"; done

@@ -22,6 +22,10 @@
 #include "qt/help_window.h"
 #include "qt/qt_game.h"
 #include "qt/window_view.h"
+#include "presentation/faces.h"
+#include "presentation/text_layout.h"
+#include "qt/drawn_text.h"
+#include "presentation/metrics.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace varnaga::qt {
@@ -99,7 +103,7 @@ TEST_F(FrontEndTest, EveryWindowIsDrawnFromItsModel) {
 
 // Where the label's letters fall when its text is drawn as the label draws
 // it, for its screen, but with nothing cut off; in the label's coordinates.
-QRect UnclippedInk(const QLabel* label) {
+QRect UnclippedInk(const Window& window, const QLabel* label) {
     constexpr int kSpare = 40;
     const qreal ratio = label->devicePixelRatioF();
     QImage image((label->size() + QSize(2 * kSpare, 2 * kSpare)) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -107,11 +111,8 @@ QRect UnclippedInk(const QLabel* label) {
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.setFont(label->font());
-        painter.setPen(Qt::black);
-        const QRect room = label->contentsRect().translated(kSpare, kSpare);
-        painter.drawText(QRect(room.topLeft(), QSize(room.width(), label->height() + kSpare)),
-                         Qt::TextWordWrap | static_cast<int>(label->alignment()), label->text());
+        const ControlDesign& design = window.Peek(label->objectName().toStdString())->Design();
+        DrawLines(painter, presentation::ControlText(design, label->text().toStdString()), Qt::black, QPointF(kSpare, kSpare));
     }
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -131,7 +132,7 @@ TEST_F(FrontEndTest, EveryCaptionFitsItsBox) {
         QWidget* view = Show(*window);
         for (QLabel* label : view->findChildren<QLabel*>()) {
             if (label->textFormat() != Qt::PlainText || label->text().isEmpty()) continue;
-            const QRect ink = UnclippedInk(label);
+            const QRect ink = UnclippedInk(*window, label);
             EXPECT_TRUE(label->rect().adjusted(-1, -1, 1, 1).contains(ink))
                 << window->Name() << "." << label->objectName().toStdString() << " drawn at " << ink.x() << "," << ink.y()
                 << " " << ink.width() << "x" << ink.height() << " in " << label->width() << "x" << label->height();
@@ -146,7 +147,7 @@ TEST_F(FrontEndTest, LabelsThatAFaceFitsKeepTheDesignsSize) {
     QWidget* main = TopLevel("Form1");
     for (const char* name : {"Label3", "Label48", "Label5", "Label24", "Label9", "Label7", "Label46"}) {
         const Font& design = game.Engine().windows.Main()[name].Design().font;
-        EXPECT_EQ(main->findChild<QLabel*>(name)->font().pixelSize(), PixelsFromPoints(design.points)) << name;
+        EXPECT_EQ(main->findChild<QLabel*>(name)->font().pixelSize(), presentation::PixelsFromPoints(design.points)) << name;
     }
 }
 
@@ -160,8 +161,8 @@ TEST_F(FrontEndTest, NeighbouringLabelsKeepAGap) {
     for (const auto& [leftName, rightName] : neighbours) {
         const auto* left = main->findChild<QLabel*>(leftName);
         const auto* right = main->findChild<QLabel*>(rightName);
-        const QRect leftInk = UnclippedInk(left).translated(left->mapTo(main, QPoint()));
-        const QRect rightInk = UnclippedInk(right).translated(right->mapTo(main, QPoint()));
+        const QRect leftInk = UnclippedInk(game.Engine().windows.Main(), left).translated(left->mapTo(main, QPoint()));
+        const QRect rightInk = UnclippedInk(game.Engine().windows.Main(), right).translated(right->mapTo(main, QPoint()));
         EXPECT_GE(rightInk.left() - leftInk.right() - 1, 2) << leftName << " and " << rightName;
     }
 }
@@ -393,8 +394,8 @@ TEST(WindowViewGeometryTest, ContentHoldsEveryControl) {
         QSize size = ContentSize(*design);
         for (const ControlDesign& c : design->controls) {
             if (c.parent != nullptr || c.kind == ControlKind::MenuItem || c.StoresOnly()) continue;
-            EXPECT_LE(PixelsFromTwips(std::max(c.left, c.Right())), size.width()) << design->name << "." << c.name;
-            EXPECT_LE(PixelsFromTwips(std::max(c.top, c.Bottom())), size.height()) << design->name << "." << c.name;
+            EXPECT_LE(presentation::PixelsFromTwips(std::max(c.left, c.Right())), size.width()) << design->name << "." << c.name;
+            EXPECT_LE(presentation::PixelsFromTwips(std::max(c.top, c.Bottom())), size.height()) << design->name << "." << c.name;
         }
     }
 }

@@ -8,11 +8,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTextLayout>
 
 #include "leisure/pastime_tables.h"
-#include "qt/caption_breaks.h"
 #include "leisure/roulette_bets.h"
+#include "presentation/text_layout.h"
+#include "presentation/utf.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace varnaga::qt {
@@ -22,21 +22,6 @@ QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // The lines a text breaks into at its words, as a caption is drawn, the
 // spaces at their ends (breaking or not) left off.
-QStringList LinesAt(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        QString shown = text.mid(line.textStart(), line.textLength());
-        lines << shown.trimmed();
-    }
-    layout.endLayout();
-    return lines;
-}
 
 class LeisureFrontEndTest : public FrontEndTest {
 protected:
@@ -192,16 +177,25 @@ TEST_F(LeisureFrontEndTest, EveryRanksOffersFitTheirButtons) {
             QStyleOptionButton option;
             option.initFrom(button);
             const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            // A caption too long for one line is drawn wrapped at its blanks.
-            const QString drawn = PricesKeptWhole(button->text());
-            const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, drawn);
-            EXPECT_LE(needed.height(), room.height()) << row.captions[i];
-            EXPECT_LE(needed.width(), room.width()) << row.captions[i];
+            // A caption too long for one line is drawn wrapped at its blanks,
+            // every line inside the room the style leaves for it.
+            const ControlDesign& design = leisure.Peek(kPastimeTable[i].button)->Design();
+            const presentation::TextBlock drawn = presentation::ControlText(design, row.captions[i]);
+            for (const presentation::TextLine& line : drawn.lines) {
+                EXPECT_GE(line.x, room.left() - 1e-6) << row.captions[i];
+                EXPECT_LE(line.x + line.width, room.right() + 1 + 1e-6) << row.captions[i];
+                EXPECT_GE(line.top, room.top() - 1) << row.captions[i];
+                EXPECT_LE(line.top + drawn.linePitch, room.bottom() + 2) << row.captions[i];
+            }
             // However narrow the button, a dash never starts a line and a price
             // keeps its dash ("Ля-ля-ля" may break at its hyphens).
             const bool priced = button->text().contains(" - $");
+            const std::u32string kept = presentation::PricesKeptWhole(presentation::Letters(row.captions[i]));
             for (int width = room.width() / 3; width <= room.width(); ++width) {
-                for (QString line : LinesAt(drawn, button->font(), width)) {
+                const presentation::TextSetting setting{.font = design.font, .room = {0, 0, width, 1000},
+                                                        .wrap = presentation::Wrap::Words};
+                for (const presentation::TextLine& l : presentation::LayOutText(setting, kept).lines) {
+                    QString line = QString::fromStdString(l.text);
                     line.replace(QChar(0x00A0), ' ').replace(QChar(0x2011), '-');
                     EXPECT_FALSE(line.startsWith('-') || (priced && line.contains('$') && !line.contains("- $")))
                         << row.captions[i] << " at " << width << " px: \"" << line.toStdString() << "\"";

@@ -8,6 +8,8 @@
 
 #include "campaign/campaign_actions.h"
 #include "qt/fonts.h"
+#include "presentation/faces.h"
+#include "presentation/metrics.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace varnaga::qt {
@@ -95,7 +97,7 @@ TEST_F(FrontEndTest, TheFeeAndItsDollarSignAreDrawnInASubstitutedSerif) {
         EXPECT_EQ(QFontInfo(label->font()).family().toStdString(), QFontInfo(QFont(kSerif)).family().toStdString()) << c.label;
         QFontMetrics metrics(label->font());
         for (QChar glyph : QString::fromUtf8(c.text)) EXPECT_TRUE(metrics.inFont(glyph)) << c.label;
-        EXPECT_GE(label->font().pixelSize(), PixelsFromPoints(c.points) * 3 / 4) << c.label;
+        EXPECT_GE(label->font().pixelSize(), presentation::PixelsFromPoints(c.points) * 3 / 4) << c.label;
     }
 }
 

@@ -109,5 +109,58 @@ TEST_F(BoxHoldsGameTest, TheBoxThatEndsTheGameHoldsItAndNothingFollows) {
     EXPECT_FALSE(game.TakesEvents());
 }
 
+// The engine itself refuses what the player cannot reach on the screen, for
+// every front end, and says why.
+TEST_F(BoxHoldsGameTest, AnEventForWhatThePlayerCannotReachIsRefused) {
+    Window& main = game.windows.Main();
+    Window& about = game.windows.About();
+    Window& property = game.windows.Property();
+    property.Touch();  // loaded, not on screen
+    main["Command8"].SetEnabled(false);
+    main["Text4"].SetVisible(false);
+    struct Case {
+        const char* what;
+        std::function<EventResult()> event;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a disabled button", [&] { return game.Click(main, main.IndexOf("Command8")); }, "Command8 is disabled"},
+        {"a hidden text box", [&] { return game.Type(main, main.IndexOf("Text4"), "5"); }, "Text4 is hidden"},
+        {"a window not shown", [&] { return game.Click(property, 0); }, "Form4 is not on screen"},
+        {"the close box of a window not shown", [&] { return game.Close(about); }, "Form13 is not on screen"},
+        {"a control that is not there", [&] { return game.Click(main, 100000); }, "Form1 has no such control"},
+    };
+    for (const Case& c : cases) {
+        const EventResult result = c.event();
+        EXPECT_FALSE(result.taken) << c.what;
+        EXPECT_EQ(result.refused, c.why) << c.what;
+    }
+    EXPECT_EQ(game.state.HireCount.Text(), "0");
+    EXPECT_EQ(about.State(), WindowState::Unloaded);
+
+    EventResult whileUp;
+    boxes.whileUp = [&] { whileUp = game.Click(main, main.IndexOf("Image1")); };
+    Spin();
+    EXPECT_FALSE(whileUp.taken);
+    EXPECT_EQ(whileUp.refused, "a message box is up");
+}
+
+// What an event changed comes back with it while a screen reader listens,
+// and costs nothing while nobody does.
+TEST_F(BoxHoldsGameTest, AnEventTellsWhatItChangedOnlyWhileSomeoneListens) {
+    Window& main = game.windows.Main();
+    const std::size_t flag = main.IndexOf("Image1");
+    dice.Queue(0);
+    EventResult quiet = game.Click(main, flag);
+    EXPECT_TRUE(quiet.taken);
+    EXPECT_EQ(quiet.announcement, "");
+
+    game.SetAnnouncing(true);
+    dice.Queue(0);
+    const EventResult heard = game.Click(main, flag);
+    EXPECT_TRUE(heard.taken);
+    EXPECT_NE(heard.announcement.find("Дата: 3.1.1989"), std::string::npos) << heard.announcement;
+}
+
 }  // namespace
 }  // namespace varnaga

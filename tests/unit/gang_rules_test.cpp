@@ -36,7 +36,8 @@ protected:
     // Opens the window afresh, so that it copies the fighters held.
     Window& OpenShowdown() {
         Window& showdown = game.windows.Showdown();
-        if (showdown.Loaded()) game.Close(showdown);
+        // Unloaded as the close box would, though a fight leaves it hidden.
+        if (showdown.Loaded()) showdown.Close();
         Click(game.windows.Main(), "МенюСтрелка");
         return showdown;
     }

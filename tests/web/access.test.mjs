@@ -1,11 +1,12 @@
 // The page to a screen reader and the keyboard: roles, names, the live
-// region, and no violation axe-core can find on any window.
+// region, and no violation axe-core can find on any window, in the browser
+// VARNAGA_BROWSER names.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { launch, startSite } from './browser.mjs';
-import { answerBoxes, boxOpen, controlOf, nextDay, openGame, play, windowOf } from './game_page.mjs';
+import { engineName, launch, startSite } from './browser.mjs';
+import { answerBoxes, boxOpen, controlOf, isShown, nextDay, openGame, play, windowOf } from './game_page.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -26,9 +27,13 @@ after(async () => {
 // and the earnings in green on the window's grey are fainter than axe asks.
 const designColours = ['[data-window="Form1"] [data-control="Label8"]', '[data-window="Form1"] [data-control="Label27"]'];
 
+async function withAxe(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+}
+
 // Every rule axe runs by default, best practices included.
 async function violations(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  await withAxe(page);
   const result = await page.evaluate(
     (kept) =>
       axe.run(document).then(async (whole) => {
@@ -56,6 +61,8 @@ test('axe finds no violation on any window, box, the help page or the end', asyn
     await controlOf(page, 'Form1', item).click();
   }
   await page.keyboard.press('F5');
+  // F1 works from anywhere in the main window, as on the desktop.
+  await controlOf(page, 'Form1', 'Image1').focus();
   await page.keyboard.press('F1');
   await windowOf(page, 'Help').waitFor();
   assert.deepEqual(await violations(page), [], 'every window at once');
@@ -69,20 +76,72 @@ test('axe finds no violation on any window, box, the help page or the end', asyn
   await page.context().close();
 });
 
+// The one element of a role and accessible name, as axe computes them,
+// within those of another role and name (null: any) if asked: a locator
+// for it. A name matches as in Playwright: a part of it, in any case, or
+// the whole name where exact.
+let marks = 0;
+async function byRole(page, role, name, within = null, { exact = false } = {}) {
+  await withAxe(page);
+  const mark = String(++marks);
+  const found = await page.evaluate(
+    ([role, name, within, mark, exact]) => {
+      axe.setup(document);
+      try {
+        const matches = (spoken, wanted) =>
+          wanted === null || (exact ? spoken === wanted : spoken.toLowerCase().includes(wanted.toLowerCase()));
+        const named = (wanted, spoken, among) =>
+          among.filter(
+            (node) => axe.commons.aria.getRole(node) === wanted && matches(axe.commons.text.accessibleTextVirtual(node), spoken),
+          );
+        const everything = axe.utils.querySelectorAll(axe._tree[0], '*');
+        const roots = within ? named(within[0], within[1], everything) : [axe._tree[0]];
+        const found = roots.flatMap((root) => named(role, name, axe.utils.querySelectorAll(root, '*')));
+        found.forEach((node) => node.actualNode.setAttribute('data-found', mark));
+        return found.length;
+      } finally {
+        axe.teardown();
+      }
+    },
+    [role, name, within, mark, exact],
+  );
+  assert.equal(found, 1, `one ${role} "${name}"${within ? ` in the ${within.join(' ')}` : ''}`);
+  return page.locator(`[data-found="${mark}"]`);
+}
+
+// The elements whose whole text, as the eye reads it, is this text.
+const byText = (page, within, text) =>
+  page.evaluate(
+    ([within, text]) => {
+      const holds = (element) => element.textContent.replace(/\s+/g, ' ').trim() === text;
+      return [...document.querySelector(within).querySelectorAll('*')].filter(
+        (element) => holds(element) && ![...element.children].some(holds),
+      ).length;
+    },
+    [within, text],
+  );
+
 test('windows are dialogs named by their captions, controls have their roles and spoken names', async () => {
   const page = await openGame(browser, site.url);
   await play(page, 'Иван');
-  const main = page.getByRole('dialog', { name: 'Варнага - Иван' });
-  await main.getByRole('button', { name: 'Следующий день' }).waitFor();
-  await main.getByRole('button', { name: 'Нанять' }).waitFor();
-  await main.getByRole('menubar').getByRole('menuitem', { name: 'Имущество', exact: true }).waitFor();
-  await main.getByRole('menuitem', { name: '?', exact: true }).click();
-  assert.match(await main.getByRole('menuitem', { name: 'Справка' }).getAttribute('aria-keyshortcuts'), /F1/);
+  const main = ['dialog', 'Варнага - Иван'];
+  await byRole(page, 'button', 'Следующий день', main);
+  await byRole(page, 'button', 'Нанять', main);
+  await byRole(page, 'menuitem', 'Имущество', ['menubar', null], { exact: true });
+  await (await byRole(page, 'menuitem', '?', main, { exact: true })).click();
+  assert.match(await (await byRole(page, 'menuitem', 'Справка', main)).getAttribute('aria-keyshortcuts'), /F1/);
   await page.keyboard.press('Escape');
-  assert.equal(await main.getByText('Деньги: 325', { exact: true }).count(), 1);
-  await page.getByRole('menuitem', { name: 'Работа', exact: true }).click();
-  const earnings = page.getByRole('dialog', { name: 'Заработок' });
-  assert.equal(await earnings.getByRole('radio').count() > 0, true);
+  assert.equal(await byText(page, '[data-window="Form1"]', 'Деньги: 325'), 1);
+  await (await byRole(page, 'menuitem', 'Работа', null, { exact: true })).click();
+  await byRole(page, 'dialog', 'Заработок');
+  const radios = await page.evaluate(() => {
+    axe.setup(document);
+    const earnings = document.querySelector('[data-window="Form3"]');
+    const count = [...earnings.querySelectorAll('*')].filter((element) => axe.commons.aria.getRole(element) === 'radio').length;
+    axe.teardown();
+    return count;
+  });
+  assert.ok(radios > 0);
   await page.context().close();
 });
 
@@ -97,9 +156,163 @@ test('what a turn changed is said in the polite live region, as the engine puts 
   assert.ok(said.includes(mood), `"${said}" names the mood "${mood}"`);
   assert.ok(!said.includes('Введите ваше имя'), 'nothing of a window not on screen');
   assert.equal(await controlOf(page, 'Form1', 'Image1').evaluate((f) => f === document.activeElement), true);
-  // A window with nothing to focus is told as it opens.
+  await page.context().close();
+});
+
+// How a screen reader meets what the focus is on: its role, its name and
+// its description as axe computes them, and whether the page hides its
+// content from the reader.
+async function spoken(page, css) {
+  await withAxe(page);
+  return page.evaluate((css) => {
+    axe.setup(document);
+    try {
+      const element = document.querySelector(css);
+      const described = (element.getAttribute('aria-describedby') ?? '')
+        .split(' ')
+        .filter(Boolean)
+        .map((id) => document.getElementById(id)?.textContent ?? '');
+      return {
+        role: axe.commons.aria.getRole(element),
+        name: axe.commons.text.accessibleTextVirtual(axe.utils.getNodeFromTree(element)),
+        description: described.join(' '),
+        focused: element === document.activeElement || element.contains(document.activeElement),
+        live: element.closest('[aria-live]')?.getAttribute('aria-live') ?? null,
+      };
+    } finally {
+      axe.teardown();
+    }
+  }, css);
+}
+
+test('a box is an alert dialog named by its title, described by its text, the focus on OK, in no live region', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  const hire = controlOf(page, 'Form1', 'Text4');
+  await hire.fill('много');
+  await hire.click();
+  assert.deepEqual(await spoken(page, '#box'), {
+    role: 'alertdialog',
+    name: 'Сообщение',
+    description: 'Введите количество',
+    focused: true,
+    live: 'off',
+  });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'box-ok');
+  // The title is the box's name, not a text of its own read again.
+  assert.equal(await page.locator('#box-title').getAttribute('aria-hidden'), 'true');
+  await page.keyboard.press('Enter');
+  assert.equal(await hire.evaluate((t) => t === document.activeElement), true);
+  await page.context().close();
+});
+
+// Each control the focus lands on, and whether the window that goes was
+// still on screen as it landed: a screen reader follows the focus only
+// out of a window that is still there.
+async function watchFocus(page, window) {
+  await page.evaluate((window) => {
+    globalThis.landings = [];
+    if (globalThis.watched === undefined) {
+      document.addEventListener('focusin', (event) => {
+        const going = document.querySelector(`[data-window="${watched}"]`);
+        landings.push({ control: event.target.dataset.control ?? event.target.id, windowThere: going !== null && !going.hidden });
+      });
+    }
+    globalThis.watched = window;
+  }, window);
+}
+const landings = (page) => page.evaluate(() => landings);
+
+test('Escape moves the focus back before the window goes: to the control that had it, or the main window\'s flag', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await controlOf(page, 'Form1', 'Label24').focus();
   await page.keyboard.press('F5');
-  assert.match(await region.textContent(), /Версия 1\.1/);
+  await watchFocus(page, 'Form13');
+  await page.keyboard.press('Escape');
+  assert.equal(await isShown(page, 'Form13'), false);
+  assert.deepEqual(await landings(page), [{ control: 'Label24', windowThere: true }]);
+  // The roulette's way in has gone with the leisure window: the focus comes
+  // back to the flag.
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  await controlOf(page, 'Form6', 'Command1').focus();
+  await page.keyboard.press('Enter');
+  await windowOf(page, 'Form9').waitFor();
+  await watchFocus(page, 'Form9');
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await landings(page), [{ control: 'Image1', windowThere: true }]);
+  await page.context().close();
+});
+
+// A key pressed where the focus is: whether the page kept it from the
+// browser. The real keys of the Latin layout are pressed; the Russian
+// layout's letters, which the drivers cannot type with Alt, are sent as the
+// browser would send them, from the same key.
+async function altKey(page, { key, code }, { inHelp = false } = {}) {
+  return page.evaluate(
+    ([key, code, inHelp]) => {
+      const on = inHelp ? document.querySelector('.help-frame').contentDocument.body : document.activeElement;
+      const event = new KeyboardEvent('keydown', { key, code, altKey: true, bubbles: true, cancelable: true, composed: true });
+      return !on.dispatchEvent(event);
+    },
+    [key, code, inHelp],
+  );
+}
+
+test('Alt and a menu letter opens its window from every window, in either layout, and never reaches the browser', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await page.evaluate(() => {
+    globalThis.kept = [];
+    window.addEventListener('keydown', (event) => event.altKey && event.key !== 'Alt' && kept.push(event.defaultPrevented));
+  });
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  const inWindow = (name) => windowOf(page, name).evaluate((w) => w.contains(document.activeElement));
+  assert.equal(await inWindow('Form6'), true);
+  // Latin: Alt+H, the key that bears "Р".
+  await page.keyboard.press('Alt+KeyH');
+  await windowOf(page, 'Form3').waitFor();
+  assert.equal(await inWindow('Form3'), true);
+  assert.deepEqual(await page.evaluate(() => kept), [true]);
+  // Russian: Alt+И from the earnings window.
+  assert.equal(await altKey(page, { key: 'и', code: 'KeyB' }), true);
+  await windowOf(page, 'Form4').waitFor();
+  assert.equal(await inWindow('Form4'), true);
+  // And from the help page, a document of its own, where the page hears
+  // keys: WebKit runs no listener in a frame that may run no script.
+  if (engineName() !== 'webkit') {
+    await controlOf(page, 'Form1', 'Image1').focus();
+    await page.keyboard.press('F1');
+    // The page has loaded when the panel has taken its title.
+    await page.waitForFunction(() => document.querySelector('[data-window="Help"] .caption')?.textContent.includes('ВАРНАГА'));
+    assert.equal(await altKey(page, { key: 'с', code: 'KeyC' }, { inHelp: true }), true);
+    await windowOf(page, 'Form11').waitFor();
+  }
+  // A letter no menu item has goes to the browser.
+  assert.equal(await altKey(page, { key: 'ж', code: 'Semicolon' }), false);
+  // While a box is up the game opens nothing, and the browser gets nothing.
+  await controlOf(page, 'Form1', 'Text4').fill('много');
+  await controlOf(page, 'Form1', 'Text4').click();
+  assert.equal(await boxOpen(page), true);
+  const front = () => windowOf(page, 'Form6').evaluate((w) => w.style.zIndex);
+  const before = await front();
+  assert.equal(await altKey(page, { key: 'а', code: 'KeyF' }), true);
+  assert.equal(await front(), before);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'box-ok');
+  await page.context().close();
+});
+
+test('a window with nothing to focus is read once: by its caption and its summary, its text hidden meanwhile', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  const region = page.locator('#announcer');
+  await page.keyboard.press('F5');
+  const about = await spoken(page, '[data-window="Form13"]');
+  assert.equal(about.role, 'dialog');
+  assert.equal(about.focused, true);
+  assert.match(about.description, /Версия 1\.1/);
+  assert.equal(await windowOf(page, 'Form13').locator(':scope > .content').getAttribute('aria-hidden'), 'true');
+  assert.doesNotMatch(await region.textContent(), /Версия/);
   await page.context().close();
 });
 
@@ -114,6 +327,22 @@ test('the keyboard reaches the controls in the design\'s order and Enter presses
   assert.equal(await controlOf(page, 'Form2', 'Command1').evaluate((b) => b === document.activeElement), true);
   await page.keyboard.press('Enter');
   await windowOf(page, 'Form1').waitFor();
+  await page.context().close();
+});
+
+test('Tab into the hire box leaves its text unselected, as on the desktop, and the caret at its end', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await controlOf(page, 'Form1', 'Label25').focus();
+  await page.keyboard.press('Tab');
+  const hire = controlOf(page, 'Form1', 'Text4');
+  assert.equal(await hire.evaluate((t) => t === document.activeElement), true);
+  // The browser selects the text once the focus is in: the page undoes it
+  // just after.
+  await page.waitForFunction(() => {
+    const box = document.activeElement;
+    return box.selectionStart === box.value.length && box.selectionEnd === box.value.length;
+  });
   await page.context().close();
 });
 
@@ -149,15 +378,13 @@ test('Tab goes round each window in the order a player reads it, the figures amo
 });
 
 test('the page sends a strict script policy and a window moves by its title bar', async () => {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  const response = await page.goto(site.url);
-  const policy = response.headers()['content-security-policy'];
+  const response = await fetch(site.url);
+  const policy = response.headers.get('content-security-policy');
   assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
   assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
-  assert.equal(response.headers()['x-content-type-options'], 'nosniff');
+  assert.equal(response.headers.get('x-content-type-options'), 'nosniff');
+  const page = await openGame(browser, site.url);
   const name = windowOf(page, 'Form2');
-  await name.waitFor();
   const before = await name.boundingBox();
   const bar = await name.locator('.titlebar').boundingBox();
   await page.mouse.move(bar.x + 40, bar.y + 8);
@@ -166,7 +393,7 @@ test('the page sends a strict script policy and a window moves by its title bar'
   await page.mouse.up();
   const moved = await name.boundingBox();
   assert.deepEqual([moved.x - before.x, moved.y - before.y, moved.width], [100, 60, before.width]);
-  await context.close();
+  await page.context().close();
 });
 
 test('a window opened from the menu with the mouse gives the focus back to the flag when it closes', async () => {

@@ -1,49 +1,62 @@
-// The system's Chromium driven by playwright-core (which downloads no
-// browser of its own), and the web edition served on 127.0.0.1.
+// The web edition served on 127.0.0.1 and a browser to play it in: the
+// system's Chromium or Firefox driven by puppeteer-core (over the DevTools
+// protocol and WebDriver BiDi), or WebKitGTK through its own WebDriver on a
+// private Xvfb display. None of them is downloaded: each is found on PATH.
+// Every engine is driven through the same small page API (page.mjs), so a
+// test written once runs in all three; VARNAGA_BROWSER names the engine.
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { serve } from '../../web/serve.mjs';
+import { Page } from './page.mjs';
+import { launchPuppeteer } from './puppeteer_driver.mjs';
+import { launchWebKit } from './webkit_driver.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const sourceDir = resolve(here, '../..');
+
+export const engines = ['chromium', 'firefox', 'webkit'];
 
 // The folder of static files the build made; VARNAGA_WEB_SITE overrides it.
 export function siteFolder() {
   return resolve(process.env.VARNAGA_WEB_SITE ?? join(sourceDir, 'build-web/web/site'));
 }
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+export function engineName() {
+  const engine = process.env.VARNAGA_BROWSER ?? 'chromium';
+  if (!engines.includes(engine)) throw new Error(`VARNAGA_BROWSER is "${engine}", not one of ${engines.join(', ')}`);
+  return engine;
+}
+
+// A browser's program: the variable that names it, else the first of its
+// usual names on PATH.
+export function programPath(variable, names) {
+  if (process.env[variable]) return process.env[variable];
+  for (const name of names) {
     try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+      const found = execFileSync('which', [name], { encoding: 'utf8' }).trim();
+      if (found && existsSync(found)) return found;
     } catch {
       // not this one
     }
   }
-  return null;
+  throw new Error(`none of ${names.join(', ')} on PATH (set ${variable})`);
 }
 
-export async function launch() {
-  const executablePath = chromiumPath();
-  if (!executablePath || !existsSync(executablePath)) throw new Error('no chromium on PATH (set CHROMIUM)');
-  // A closed network: Chromium's own background connections stay off.
-  return chromium.launch({
-    executablePath,
-    headless: true,
-    args: [
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--disable-default-apps',
-    ],
-  });
+// A browser whose contexts are fresh pages of the given size and
+// devicePixelRatio: browser.newContext({ viewport, deviceScaleFactor }).
+export async function launch(engine = engineName()) {
+  const driver = engine === 'webkit' ? await launchWebKit() : await launchPuppeteer(engine);
+  return {
+    engine,
+    async newContext({ viewport = { width: 1100, height: 760 }, deviceScaleFactor = 1 } = {}) {
+      const tab = await driver.newTab(viewport, deviceScaleFactor);
+      const context = { newPage: async () => new Page(tab, context), close: () => tab.close() };
+      return context;
+    },
+    close: () => driver.close(),
+  };
 }
 
 export async function startSite(folder = siteFolder()) {

@@ -1,4 +1,5 @@
-// A whole game through the page in headless Chromium, as a player plays it.
+// A whole game through the page, as a player plays it, in the browser
+// VARNAGA_BROWSER names (Chromium, Firefox or WebKit).
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launch, startSite } from './browser.mjs';
@@ -24,8 +25,8 @@ async function newGame(options) {
   return openGame(browser, site.url, options);
 }
 
-function assertNoProblems(page) {
-  assert.deepEqual(page.problems, []);
+async function assertNoProblems(page) {
+  assert.deepEqual(await page.problems(), []);
 }
 
 describe('the start', () => {
@@ -47,7 +48,7 @@ describe('the start', () => {
       assert.equal(await shownText(page, 'Form1', 'Label36'), 'Велосипед');
       // Nothing the player typed became markup.
       assert.equal(await page.locator('.window img:not([src^="pictures/"])').count(), 0);
-      assertNoProblems(page);
+      await assertNoProblems(page);
       await page.context().close();
     });
   }
@@ -59,7 +60,7 @@ describe('the start', () => {
     assert.equal(await captionOf(page, 'Form1'), `Варнага - ${hostile}`);
     assert.equal(await page.title(), 'Варнага');
     assert.equal(await page.locator('.caption img, .caption script').count(), 0);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 });
@@ -76,7 +77,7 @@ describe('turns', () => {
     assert.ok(step >= 1 && step <= 5, `day step ${step}`);
     await nextDay(page);
     assert.deepEqual(await date(), [String(2 + step), '1']);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -118,7 +119,7 @@ describe('turns', () => {
     await play(page, 'Пётр');
     assert.equal(await captionOf(page, 'Form1'), 'Варнага - Пётр');
     assert.equal(await shownText(page, 'Form1', 'Label24'), '325');
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -162,7 +163,7 @@ describe('the menu bar', () => {
     await page.keyboard.press('Escape');
     assert.equal(await windowOf(page, 'Form13').count(), 0, 'the close box unloads the window');
     assert.equal(await controlOf(page, 'Form1', 'Image1').evaluate((f) => f === document.activeElement), true);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -198,6 +199,8 @@ describe('the menu bar', () => {
     const page = await newGame();
     await play(page, 'Иван');
     await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+    // Its lines drawn and, where a browser draws a face wider, spaced.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const leisure = await windowOf(page, 'Form6').locator('.content').innerHTML();
     await controlOf(page, 'Form1', 'МенюИмущество').click();
     const z = (name) => windowOf(page, name).evaluate((w) => Number(w.style.zIndex));
@@ -221,7 +224,7 @@ describe('the menu bar', () => {
     assert.equal(await captionOf(page, 'Help'), 'Помощь в игре ВАРНАГА 1.1');
     await help.locator('.close-box').click();
     assert.equal(await help.isHidden(), true);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 });
@@ -236,7 +239,7 @@ describe('the rules through the page', () => {
     await page.keyboard.press('Enter');
     assert.equal(await boxOpen(page), false);
     assert.equal(await shownText(page, 'Form1', 'Text4'), 'много');
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -280,7 +283,7 @@ describe('the rules through the page', () => {
     }
     assert.equal(won, true);
     assert.notEqual(await money(page), before);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 
@@ -325,7 +328,7 @@ describe('the rules through the page', () => {
         assert.equal(await money(page), before - 500);
         bought = true;
       }
-      assertNoProblems(page);
+      await assertNoProblems(page);
       await page.context().close();
     }
     assert.equal(bought, true);
@@ -347,7 +350,8 @@ describe('the windows', () => {
     assert.equal(about.outer[1], Math.trunc(5460 / 15));
     assert.deepEqual([about.outer[0] - about.content[0], about.outer[1] - about.content[1]], [8, 30]);
     const main = await sizes('Form1');
-    assert.deepEqual([main.outer[0] - main.content[0], main.outer[1] - main.content[1]], [8, 50]);
+    // The menu bar is drawn 18 px high, as the desktop draws it.
+    assert.deepEqual([main.outer[0] - main.content[0], main.outer[1] - main.content[1]], [8, 48]);
     // The main window's emblem reaches past its design's edge: its content
     // grows to hold it, as on the desktop.
     assert.deepEqual(main.content, [Math.trunc((5880 + 885) / 15) + 1, Math.trunc((4560 + 810) / 15) + 1]);
@@ -364,13 +368,24 @@ describe('the windows', () => {
     for (const item of ['МенюИмущество', 'МенюРабота', 'МенюРазвлечься', 'МенюСтрелка', 'МенюМенеджер']) {
       await controlOf(page, 'Form1', item).click();
     }
+    // F5 works from anywhere in the main window, as on the desktop.
+    await controlOf(page, 'Form1', 'Image1').focus();
     await page.keyboard.press('F5');
     await page.evaluate(() => document.fonts.ready);
+    // Every line is drawn inside its control's box: no letter runs past a
+    // side; a line may hang its face's descent below the box where its
+    // letters have none.
     const clipped = await page.evaluate(() =>
-      [...document.querySelectorAll('.window .label, .window .button, .window .option .caption')]
-        .filter((box) => box.offsetParent !== null)
-        .filter((box) => box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1)
-        .map((box) => `${box.closest('[data-window]').dataset.window}.${box.closest('[data-control]').dataset.control}`),
+      [...document.querySelectorAll('.window .label .line, .window .button .line, .window .option .line')]
+        .filter((line) => line.offsetParent !== null)
+        .filter((line) => {
+          const box = line.closest('[data-control]').getBoundingClientRect();
+          const drawn = line.getBoundingClientRect();
+          const descent = parseFloat(getComputedStyle(line).fontSize) * 0.25;
+          return drawn.left < box.left - 1 || drawn.right > box.right + 1 || drawn.top < box.top - 1 ||
+            drawn.bottom > box.bottom + descent + 1;
+        })
+        .map((line) => `${line.closest('[data-window]').dataset.window}.${line.closest('[data-control]').dataset.control}`),
     );
     assert.deepEqual(clipped, []);
     assert.equal(await page.locator('#desktop .window:not([hidden])').count(), 9);
@@ -379,12 +394,13 @@ describe('the windows', () => {
 });
 
 describe('long texts', () => {
-  test('a megabyte stake typed into the slot machine is taken whole and its box shows the beginning', async () => {
+  // Half a million digits: as many as WebKit's text fields hold.
+  test('a stake of half a million digits typed into the slot machine is taken whole and its box shows the beginning', async () => {
     const page = await newGame({ seed: 2 });
     await play(page, 'Иван');
     await controlOf(page, 'Form1', 'МенюРазвлечься').click();
     await controlOf(page, 'Form6', 'Command2').click();
-    const stake = '7'.repeat(1 << 20);
+    const stake = '7'.repeat(1 << 19);
     await controlOf(page, 'Form10', 'Text1').fill(stake);
     assert.equal((await shownText(page, 'Form10', 'Text1')).length, stake.length);
     await controlOf(page, 'Form10', 'Command1').click();
@@ -392,11 +408,13 @@ describe('long texts', () => {
     while (await boxOpen(page)) {
       const { text } = await box(page);
       texts.push(text);
-      assert.ok(text.length <= 1001, `a box of ${text.length} characters`);
+      // A run without blanks may break after each forty letters (a zero-width space).
+      const letters = text.replaceAll('\u200b', '').length;
+      assert.ok(letters <= 1001, `a box of ${letters} characters`);
       await page.locator('#box-ok').click();
     }
     assert.ok(texts.length > 0);
-    assertNoProblems(page);
+    await assertNoProblems(page);
     await page.context().close();
   });
 });

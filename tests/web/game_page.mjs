@@ -3,15 +3,6 @@
 export async function openGame(browser, url, { seed = null, scale = 1, viewport = { width: 1100, height: 760 } } = {}) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: scale });
   const page = await context.newPage();
-  page.problems = [];
-  page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.problems.push(`console: ${message.text()}`);
-  });
-  page.on('dialog', (dialog) => {
-    page.problems.push(`browser dialog: ${dialog.message()}`);
-    dialog.dismiss();
-  });
   await page.goto(seed === null ? url : `${url}?seed=${seed}`);
   await page.locator('[data-window="Form2"]').waitFor();
   return page;
@@ -30,7 +21,7 @@ export async function shownText(page, window, control) {
   return controlOf(page, window, control).evaluate((element) => {
     if (element instanceof HTMLInputElement) return element.value;
     const text = element.querySelector(':scope > .text, :scope > .caption');
-    return (text ?? element).textContent;
+    return text ? text.dataset.shown : element.textContent;
   });
 }
 

@@ -1,12 +1,13 @@
 // Every window of the web edition, a message box, the help page and the end
-// of the game, at devicePixelRatio 1 and 2, as PNGs for a person to look at.
-// node tests/web/screenshots.mjs [FOLDER]   (default build-web/web-shots)
+// of the game, at devicePixelRatio 1 and 2, as PNGs for a person to look at,
+// in the engine VARNAGA_BROWSER names (Chromium unless it names another).
+// node tests/web/screenshots.mjs [FOLDER]   (default build-web/web-shots/ENGINE)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, sourceDir, startSite } from './browser.mjs';
+import { engineName, launch, sourceDir, startSite } from './browser.mjs';
 import { controlOf, openGame, play, windowOf } from './game_page.mjs';
 
-const folder = process.argv[2] ?? join(sourceDir, 'build-web/web-shots');
+const folder = process.argv[2] ?? join(sourceDir, 'build-web/web-shots', engineName());
 mkdirSync(folder, { recursive: true });
 const browser = await launch();
 const site = await startSite();

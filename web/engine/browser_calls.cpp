@@ -5,7 +5,8 @@
 // Every text crosses to the page as UTF-8.
 
 EM_JS(void, js_control_changed,
-      (int window, int control, const char* text, int flags, int fore, int back, const char* spoken), {
+      (int window, int control, const char* text, int flags, int fore, int back, const char* spoken,
+       const char* layout), {
           Module.view.controlChanged(window, control, {
               text : UTF8ToString(text),
               visible : (flags & 1) != 0,
@@ -14,6 +15,7 @@ EM_JS(void, js_control_changed,
               fore : fore,
               back : back,
               spoken : UTF8ToString(spoken),
+              layout : JSON.parse(UTF8ToString(layout)),
           });
       });
 
@@ -40,8 +42,9 @@ EM_JS(void, js_window_summary, (int window, const char* summary),
 
 namespace varnaga::web::page {
 
-void ControlChanged(int window, int control, const char* text, int flags, int fore, int back, const char* spoken) {
-    js_control_changed(window, control, text, flags, fore, back, spoken);
+void ControlChanged(int window, int control, const char* text, int flags, int fore, int back, const char* spoken,
+                    const char* layout) {
+    js_control_changed(window, control, text, flags, fore, back, spoken, layout);
 }
 void WindowState(int window, int state) { js_window_state(window, state); }
 void WindowCaption(int window, const char* caption) { js_window_caption(window, caption); }

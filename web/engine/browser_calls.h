@@ -4,7 +4,8 @@
 // object, handed to the module when the page creates it.
 namespace varnaga::web::page {
 
-void ControlChanged(int window, int control, const char* text, int flags, int fore, int back, const char* spoken);
+void ControlChanged(int window, int control, const char* text, int flags, int fore, int back, const char* spoken,
+                    const char* layout);
 void WindowState(int window, int state);
 void WindowCaption(int window, const char* caption);
 void WindowToFront(int window);

@@ -8,7 +8,8 @@
 
 #include <emscripten.h>
 
-#include "web/engine/design_json.h"
+#include "presentation/designs_json.h"
+#include "presentation/layout_json.h"
 #include "web/engine/web_game.h"
 
 namespace {
@@ -20,8 +21,13 @@ std::unique_ptr<varnaga::web::WebGame> game;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* varnaga_designs() {
-    static const std::string designs = varnaga::web::DesignsJson(varnaga::web::WebGame().Engine());
+    static const std::string designs = varnaga::presentation::DesignsJson(varnaga::web::WebGame().Engine());
     return designs.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* varnaga_presentation() {
+    static const std::string presentation = varnaga::presentation::PresentationJson();
+    return presentation.c_str();
 }
 
 // A fresh game: every window unloaded, then the start-up runs. A seed of 0
@@ -40,6 +46,17 @@ EMSCRIPTEN_KEEPALIVE void varnaga_click(int window, int control) {
 
 EMSCRIPTEN_KEEPALIVE void varnaga_type(int window, int control, const char* text) {
     if (game) game->Type(static_cast<std::size_t>(window), static_cast<std::size_t>(control), text);
+}
+
+// A window as the engine lays it out now, for a test that compares the page
+// with it.
+EMSCRIPTEN_KEEPALIVE const char* varnaga_layout(int window) {
+    static std::string layout;
+    if (!game) return "null";
+    const auto windows = game->Engine().windows.All();
+    if (window < 0 || static_cast<std::size_t>(window) >= windows.size()) return "null";
+    layout = varnaga::presentation::WindowLayoutJson(*windows[static_cast<std::size_t>(window)]);
+    return layout.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void varnaga_close(int window) {

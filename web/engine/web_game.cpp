@@ -1,7 +1,9 @@
 #include "web/engine/web_game.h"
 
 #include "core/spoken_name.h"
+#include "presentation/box_text.h"
 #include "web/engine/browser_calls.h"
+#include "presentation/layout_json.h"
 
 namespace varnaga::web {
 
@@ -35,6 +37,7 @@ WebGame::WebGame(std::unique_ptr<Clock> clock)
     : clock_(std::move(clock)),
       dice_(*clock_),
       game_(Services{.dice = dice_, .messages = static_cast<MessageBoxes&>(*this), .frontEnd = static_cast<FrontEnd&>(*this)}) {
+    game_.SetAnnouncing(true);
     const auto windows = game_.windows.All();
     for (std::size_t w = 0; w < windows.size(); ++w) {
         windowIndex_[windows[w]] = w;
@@ -59,30 +62,22 @@ Window* WebGame::WindowAt(std::size_t window) {
     return window < windows.size() ? windows[window] : nullptr;
 }
 
-template <typename Event>
-void WebGame::Announced(Event event) {
-    announcer_.BeforeEvent();
-    event();
-    if (game_.Ended()) return;
-    const std::string text = announcer_.AfterEvent();
-    if (!text.empty()) page::Announce(text.c_str());
+// The page's live region is always there to be read: every event tells
+// what it changed.
+void WebGame::Announce(const EventResult& result) {
+    if (!result.announcement.empty()) page::Announce(result.announcement.c_str());
 }
 
 void WebGame::Click(std::size_t window, std::size_t control) {
-    Window* target = WindowAt(window);
-    if (target == nullptr || control >= target->Controls().size() || !target->WhyUnreachable(control).empty()) return;
-    Announced([&] { game_.Click(*target, control); });
+    if (Window* target = WindowAt(window)) Announce(game_.Click(*target, control));
 }
 
 void WebGame::Type(std::size_t window, std::size_t control, std::string_view text) {
-    Window* target = WindowAt(window);
-    if (target == nullptr || control >= target->Controls().size() || !target->WhyUnreachable(control).empty()) return;
-    Announced([&] { game_.Type(*target, control, text); });
+    if (Window* target = WindowAt(window)) Announce(game_.Type(*target, control, text));
 }
 
 void WebGame::Close(std::size_t window) {
-    Window* target = WindowAt(window);
-    if (target != nullptr && target->State() == WindowState::Shown) Announced([&] { game_.Close(*target); });
+    if (Window* target = WindowAt(window)) Announce(game_.Close(*target));
 }
 
 
@@ -90,8 +85,9 @@ void WebGame::SendControl(std::size_t window, std::size_t control) {
     const Window& w = *game_.windows.All()[window];
     const Control& c = w.Controls()[control];
     const std::string spoken = SpokenName(w, c);
+    const std::string layout = presentation::ControlLayoutJson(w, control);
     page::ControlChanged(static_cast<int>(window), static_cast<int>(control), c.Text().c_str(), Flags(c),
-                            PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str());
+                         PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str(), layout.c_str());
 }
 
 void WebGame::SendWindow(std::size_t window) {
@@ -102,7 +98,7 @@ void WebGame::SendWindow(std::size_t window) {
 }
 
 void WebGame::Show(const Message& message) {
-    page::ShowBox(message.text.c_str(), IconNumber(message.icon), message.title.c_str());
+    page::ShowBox(presentation::BoxText(message.text).c_str(), IconNumber(message.icon), message.title.c_str());
 }
 
 void WebGame::EndProgram() { page::EndProgram(); }

@@ -30,8 +30,8 @@ public:
     WebGame& operator=(const WebGame&) = delete;
 
     void Start() { game_.Start(); }
-    // The player's events; one the player could not reach on the screen is
-    // refused, as the desktop's widgets refuse it.
+    // The player's events; the engine refuses one the player could not
+    // reach on the screen.
     void Click(std::size_t window, std::size_t control);
     void Type(std::size_t window, std::size_t control, std::string_view text);
     void Close(std::size_t window);
@@ -40,9 +40,8 @@ public:
 
 private:
     Window* WindowAt(std::size_t window);
-    // Runs one of the player's events and tells the page what it changed.
-    template <typename Event>
-    void Announced(Event event);
+    // Tells the page what one of the player's events changed.
+    static void Announce(const EventResult& result);
     void SendControl(std::size_t window, std::size_t control);
     // A window going on screen is drawn whole from what its controls hold now.
     void SendWindow(std::size_t window);
@@ -58,7 +57,6 @@ private:
     std::unique_ptr<Clock> clock_;
     RandomDice dice_;
     WholeGame game_;
-    Announcer announcer_{game_.windows};
     std::unordered_map<const Window*, std::size_t> windowIndex_;
     std::unordered_map<const Control*, std::pair<std::size_t, std::size_t>> controlIndex_;
 };

@@ -1,12 +1,13 @@
 // One element per control, chosen by its kind, named after the control in
 // data-control; show() draws what the model holds now.
-import { applyFont, cssColour, parseAccessKey, pixelsFromPoints, pixelsFromTwips, showCaption } from './text.js';
+import { applyFont, cssColour, drawLines } from './text.js';
 
 function place(element, design) {
-  element.style.left = `${pixelsFromTwips(design.left)}px`;
-  element.style.top = `${pixelsFromTwips(design.top)}px`;
-  element.style.width = `${pixelsFromTwips(design.width)}px`;
-  element.style.height = `${pixelsFromTwips(design.height)}px`;
+  const [x, y, width, height] = design.box;
+  element.style.left = `${x}px`;
+  element.style.top = `${y}px`;
+  element.style.width = `${width}px`;
+  element.style.height = `${height}px`;
 }
 
 function showCommon(element, state) {
@@ -33,9 +34,9 @@ function label(design) {
   element.append(spoken, text);
   return {
     element,
-    fits: true,
     show(state) {
-      text.textContent = state.text;
+      drawLines(text, state.layout.text);
+      applyFont(element, state.layout.text);
       spoken.textContent = state.spoken;
       element.style.color = cssColour(state.fore);
       element.style.backgroundColor = cssColour(state.back);
@@ -50,13 +51,17 @@ function button(design, events) {
   element.type = 'button';
   element.className = design.graphical ? 'control button graphical' : 'control button';
   element.addEventListener('click', () => events.click());
+  const caption = document.createElement('span');
+  caption.className = 'caption';
+  caption.setAttribute('aria-hidden', 'true');
+  element.append(caption);
   return {
     element,
-    fits: true,
     accessKey: null,
     show(state) {
-      showCaption(element, state.text);
-      this.accessKey = parseAccessKey(state.text).letter;
+      drawLines(caption, state.layout.text);
+      applyFont(element, state.layout.text);
+      this.accessKey = state.layout.accessKey || null;
       setName(element, state.spoken);
       if (design.graphical) {
         element.style.color = cssColour(state.fore);
@@ -79,6 +84,7 @@ function textBox(design, events) {
   return {
     element,
     show(state) {
+      applyFont(element, state.layout.text);
       if (element.value !== state.text) element.value = state.text;
       setName(element, state.spoken);
       element.style.color = cssColour(state.fore);
@@ -97,17 +103,17 @@ function option(design, events) {
   mark.className = 'mark';
   const caption = document.createElement('span');
   caption.className = 'caption';
+  caption.setAttribute('aria-hidden', 'true');
   element.append(mark, caption);
   // The game decides which option is checked: the element shows the model.
   element.addEventListener('click', () => events.click());
   return {
     element,
-    fits: true,
-    fitBox: caption,
     accessKey: null,
     show(state) {
-      showCaption(caption, state.text);
-      this.accessKey = parseAccessKey(state.text).letter;
+      drawLines(caption, state.layout.text);
+      applyFont(element, state.layout.text);
+      this.accessKey = state.layout.accessKey || null;
       setName(element, state.spoken);
       element.setAttribute('aria-checked', String(state.checked));
       element.style.color = cssColour(state.fore);
@@ -128,14 +134,15 @@ function frame(design) {
   caption.id = `${design.window}-${design.name}-caption`;
   element.setAttribute('aria-labelledby', caption.id);
   element.append(edge, caption);
-  const captionPixels = pixelsFromPoints(design.font.points);
-  edge.style.top = `${Math.round(captionPixels * 0.6)}px`;
   return {
     element,
     show(state) {
-      showCaption(caption, state.text);
+      const text = state.layout.text;
+      // The border runs through the middle of the caption's line.
+      edge.style.top = `${Math.floor(text.lineHeight / 2)}px`;
+      drawLines(caption, text);
       caption.hidden = state.text === '';
-      caption.style.backgroundColor = cssColour(state.back);
+      caption.style.setProperty('--caption-back', cssColour(state.back));
       element.style.color = cssColour(state.fore);
       element.toggleAttribute('data-disabled', !state.enabled);
       element.hidden = !state.visible;
@@ -181,10 +188,7 @@ function picture(design, events, picturesUrl) {
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
 function line(design) {
-  const x1 = pixelsFromTwips(design.left);
-  const y1 = pixelsFromTwips(design.top);
-  const x2 = pixelsFromTwips(design.left + design.width);
-  const y2 = pixelsFromTwips(design.top + design.height);
+  const [x1, y1, x2, y2] = design.ends;
   const element = document.createElementNS(svgNamespace, 'svg');
   element.setAttribute('class', 'control line');
   element.setAttribute('aria-hidden', 'true');
@@ -215,7 +219,7 @@ function roundedRectangle(design) {
   const element = document.createElement('div');
   element.className = 'control shape';
   element.setAttribute('aria-hidden', 'true');
-  const radius = Math.min(pixelsFromTwips(design.width), pixelsFromTwips(design.height)) / 4;
+  const radius = Math.min(design.box[2], design.box[3]) / 4;
   element.style.borderRadius = `${radius}px`;
   element.style.borderStyle = 'solid';
   element.style.borderWidth = '1px';
@@ -237,13 +241,10 @@ export function createControl(design, events, picturesUrl) {
   const { element } = control;
   element.dataset.control = design.name;
   if (!control.placed) place(element, design);
-  if (design.kind !== 'line' && design.kind !== 'picture' && design.kind !== 'roundrect') applyFont(element, design.font);
   if (design.cross) element.classList.add('cross');
   // Tab stops at every figure, read-only, as on the desktop; a decoration,
   // or the caption a figure is read with, says nothing of its own.
   if (design.figure) element.tabIndex = 0;
   if (design.silent) element.setAttribute('aria-hidden', 'true');
-  control.designSize = pixelsFromPoints(design.font.points);
-  control.fitBox ??= element;
   return control;
 }

@@ -19,6 +19,16 @@ export class Engine {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_designs()));
   }
 
+  // A window as the engine lays it out now.
+  layout(window) {
+    return JSON.parse(this.module.UTF8ToString(this.module._varnaga_layout(window)));
+  }
+
+  // What every window shares: its colours, its keys.
+  presentation() {
+    return JSON.parse(this.module.UTF8ToString(this.module._varnaga_presentation()));
+  }
+
   // A call that shows no box returns at once; one that does hands back a
   // promise that settles when the box is closed and the rule has finished.
   run(name, types, args) {

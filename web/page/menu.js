@@ -1,7 +1,7 @@
 // A window's menu bar from its menu items: items on the bar act on a click,
 // an item that holds others opens its menu. The bar is no Tab stop, as on
 // the desktop: F10 or an access key (Alt and the underlined letter) reaches it.
-import { parseAccessKey, showCaption } from './text.js';
+import { showCaption } from './text.js';
 
 export class MenuBar {
   constructor(windowName, items, onActivate) {
@@ -77,8 +77,14 @@ export class MenuBar {
 
   show(name, state) {
     const entry = this.entries.get(name);
-    showCaption(entry.caption, state.text);
-    entry.letter = parseAccessKey(state.text).letter;
+    showCaption(entry.caption, state.layout.text);
+    entry.letter = state.layout.accessKey || null;
+    entry.fromEveryWindow = state.layout.fromEveryWindow;
+    // A bar item where the engine places it.
+    if (!entry.parent && state.layout.x !== undefined) {
+      entry.box.style.left = `${state.layout.x}px`;
+      entry.box.style.width = `${state.layout.width}px`;
+    }
     entry.box.hidden = !state.visible;
     entry.enabled = state.enabled;
     entry.element.setAttribute('aria-disabled', String(!state.enabled));
@@ -133,8 +139,10 @@ export class MenuBar {
     if (back && back.isConnected) back.focus();
   }
 
-  hasAccessKey(letter) {
-    return this.barEntries.some((e) => e.letter === letter);
+  // The bar's item whose access key the engine has answer from every
+  // window, by its letter.
+  answersFromEveryWindow(letter) {
+    return this.barEntries.some((e) => e.letter === letter && e.fromEveryWindow && !e.box.hidden);
   }
 
   // Alt and a letter: the bar's item with that access key.
@@ -188,6 +196,10 @@ export class MenuBar {
       event.preventDefault();
       event.stopPropagation();
     }
+  }
+
+  hasShortcut(key) {
+    return [...this.entries.values()].some((e) => e.design.shortcut === key);
   }
 
   // A shortcut key such as F1 acts on its item wherever the focus is.

@@ -19,17 +19,6 @@ import { leavingTime } from './panel.js';
 
 const icons = { 1: 'box_information', 2: 'box_warning' };
 
-// A box names the stake as the player typed it, and a paste can make that a
-// megabyte: laid out whole, the box would take seconds. Past a few
-// screenfuls it shows the beginning and "…".
-const longest = 1000;
-
-function boxText(text) {
-  if (text.length <= longest) return text;
-  const cut = /[\uD800-\uDBFF]/.test(text[longest - 1]) ? longest - 1 : longest;
-  return `${text.slice(0, cut)}…`;
-}
-
 export class MessageBox {
   constructor(picturesUrl) {
     // The page's box is the pattern each box is made from.
@@ -68,7 +57,8 @@ export class MessageBox {
     const box = previous.cloneNode(true);
     const part = (id) => box.querySelector(`#${id}`);
     part('box-title').textContent = title;
-    part('box-text').textContent = boxText(text);
+    // The engine has cut a long text and broken its long runs already.
+    part('box-text').textContent = text;
     const image = part('box-icon');
     image.hidden = !icons[icon];
     if (icons[icon]) image.src = `${this.picturesUrl}/${icons[icon]}.svg`;
@@ -121,11 +111,11 @@ export class MessageBox {
     }
   }
 
-  // Everything of the page's main part but its live region.
+  // Everything of the page's main part but its live region and the boxes.
   makeInert() {
     if (!this.dialog.open) return;
     for (const element of this.behind.children) {
-      if (element.inert || element.getAttribute('aria-live')) continue;
+      if (element.inert || element.hasAttribute('aria-live')) continue;
       element.inert = true;
       this.inert.push(element);
     }
@@ -134,14 +124,15 @@ export class MessageBox {
   // The rule of the last box answered has finished: the page is in reach
   // again, and the focus goes to where it returns before the box goes, so
   // that a screen reader says where the player is.
-  close(focus) {
+  // moveFocus(): puts the focus where it returns.
+  close(moveFocus) {
     if (!this.dialog.open) return;
     clearTimeout(this.inertLater);
     for (const element of this.inert) element.inert = false;
     this.inert = [];
     this.behind.classList.remove('behind-box');
     this.holding = false;
-    if (focus instanceof HTMLElement && focus.isConnected) focus.focus();
+    moveFocus?.();
     this.dialog.close();
     this.returnFocus = null;
   }

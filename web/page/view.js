@@ -3,9 +3,11 @@
 // marked "engine" through the bridge.
 import { Announcer } from './announce.js';
 import { HelpPanel } from './help_panel.js';
+import { accessLetters, rulesFor } from './keys.js';
 import { MessageBox } from './message_box.js';
 import { leave, resetPlacement } from './panel.js';
-import { WindowView, accessLetters } from './window_view.js';
+import { settleLinesIn } from './text.js';
+import { WindowView } from './window_view.js';
 
 const Shown = 2;
 
@@ -23,8 +25,7 @@ export class GameView {
     this.announcer = new Announcer(document.getElementById('announcer'));
     this.gameOver = document.getElementById('game-over');
     this.help = null;
-    this.refits = new Set();
-    document.addEventListener('keydown', (event) => this.shortcut(event));
+    document.addEventListener('keydown', (event) => this.menuKeys(event));
     // A text box reached by Tab keeps its text unselected, as on the
     // desktop: a screen reader would say "selected" with every figure. The
     // browser selects it once the focus is there, so it is undone just after.
@@ -47,15 +48,17 @@ export class GameView {
         if (box === document.activeElement) box.setSelectionRange(box.value.length, box.value.length);
       });
     });
-    // A face that arrives after a window was drawn measures anew.
-    document.fonts.addEventListener('loadingdone', () => {
-      for (const view of this.views ?? []) if (view && !view.element.hidden) view.fit();
-    });
+    // A face that arrives after a window was drawn draws its lines anew.
+    document.fonts.addEventListener('loadingdone', () => settleLinesIn(this.desktop));
   }
 
-  attach(engine, designs) {
+  attach(engine, designs, presentation) {
     this.engine = engine;
     this.designs = designs;
+    this.presentation = presentation;
+    // The game's own colours, whatever the browser's or the desktop's.
+    const style = document.documentElement.style;
+    for (const [name, colour] of Object.entries(presentation.colours)) style.setProperty(`--${name}`, colour);
     this.reset();
   }
 
@@ -73,10 +76,7 @@ export class GameView {
   // engine
   controlChanged(w, c, state) {
     this.states[w][c] = state;
-    const view = this.views[w];
-    if (!view) return;
-    const fits = view.show(c, state);
-    if (fits) this.refits.add(fits);
+    this.views[w]?.show(c, state);
   }
 
   // engine
@@ -112,7 +112,7 @@ export class GameView {
     if (this.box.open) {
       if (view.element.contains(this.box.returnFocus)) this.box.returnFocus = back;
     } else if (view.element.contains(document.activeElement) || document.activeElement === document.body) {
-      back?.focus();
+      this.focusOn(back);
     }
     leave(view.element, { unload: state === 0 });
     if (state === 0) this.views[w] = null;
@@ -121,7 +121,7 @@ export class GameView {
   showWindow(w) {
     let view = this.views[w];
     if (!view) {
-      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl);
+      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl, this.presentation);
       this.views[w] = view;
       view.element.hidden = true;
       this.desktop.append(view.element);
@@ -130,7 +130,7 @@ export class GameView {
     }
     view.element.hidden = false;
     view.panel.place(this.desktop, this.mainBeside(w));
-    view.fit();
+    settleLinesIn(view.element);
     this.windowToFront(w);
   }
 
@@ -151,10 +151,16 @@ export class GameView {
     const holder = this.box.open ? this.box.returnFocus : document.activeElement;
     if (view.element.contains(holder)) return;
     view.panel.returnFocus = holder;
-    const first = view.stops()[0];
-    if (this.box.open) this.box.returnFocus = first ?? view.element;
-    else if (first) first.focus();
-    else view.panel.focusWithSummary(this.summaries[w]);
+    if (this.box.open) this.box.returnFocus = view.stops()[0] ?? view.element;
+    else this.focusOn(view.stops()[0] ?? view.element);
+  }
+
+  // A window that takes the focus itself, having nothing else to focus, is
+  // read by its caption and summary, whenever the focus comes to it.
+  focusOn(element) {
+    const view = this.views.find((v) => v?.element === element);
+    if (view) view.panel.focusWithSummary(this.summaries[view.index]);
+    else element?.focus();
   }
 
   // The control that had the focus before the window took it, where it is
@@ -175,7 +181,6 @@ export class GameView {
 
   // engine: resolves when the player has closed the box.
   showBox(text, icon, title) {
-    this.refit();
     return this.box.show(text, icon, title);
   }
 
@@ -185,7 +190,6 @@ export class GameView {
     this.removeWindows();
     this.views = this.views.map(() => null);
     this.help?.close();
-    this.refits.clear();
     this.gameOver.hidden = false;
     document.getElementById('new-game').focus();
     this.announcer.say('Игра окончена');
@@ -202,7 +206,7 @@ export class GameView {
   openHelp() {
     if (!this.help) {
       this.help = new HelpPanel(this.helpUrl, this.picturesUrl, {
-        onKey: (event) => this.shortcut(event),
+        onKey: (event) => this.menuKeys(event),
         fallback: () => this.topmostStop(this.help.element),
       });
       this.desktop.append(this.help.element);
@@ -211,10 +215,9 @@ export class GameView {
   }
 
   // After each of the player's events: the box of a rule that has finished
-  // goes, and texts that outgrew their boxes are drawn smaller.
+  // goes, and the focus to where it returns.
   afterEvent() {
-    if (this.box.open) this.box.close(this.boxReturn());
-    this.refit();
+    if (this.box.open) this.box.close(() => this.focusOn(this.boxReturn()));
   }
 
   // Where the focus goes after a box: where it was, if that is still on
@@ -224,35 +227,32 @@ export class GameView {
     return onScreen(back) ? back : this.topmostStop();
   }
 
-  refit() {
-    const byView = new Map();
-    for (const control of this.refits) {
-      const view = this.views.find((v) => v?.controls.includes(control));
-      if (view) byView.set(view, [...(byView.get(view) ?? []), control]);
+  // The keys of the menus the engine's rules give beyond a window's own: a
+  // menu item's shortcut (F1, F5) from anywhere in the window that holds the
+  // menu, and the main window's bar's access keys from every window. While a
+  // box is up the game answers none of them, and the browser gets none of
+  // them either: its own menu or its reload would take the player from the
+  // box.
+  menuKeys(event) {
+    if (event.defaultPrevented) return;
+    const keys = this.presentation.keys;
+    const main = this.windowStates[0] === Shown ? this.views[0] : null;
+    if (main?.menu && rulesFor(keys, event).some((rule) => rule.action === 'menuAccessKey')) {
+      const letter = accessLetters(event, this.presentation.russianLayout).find((l) => main.menu.answersFromEveryWindow(l));
+      if (letter) {
+        event.preventDefault();
+        if (!this.box.open) main.menu.accessKey(letter);
+        return;
+      }
     }
-    this.refits.clear();
-    for (const [view, controls] of byView) view.fit(controls);
-  }
-
-  // The main window's menus answer their keys wherever the focus is in the
-  // game, as on the desktop: F1, F5, and Alt with a menu's access key. A key
-  // the game answers never reaches the browser, whose own menu Alt and a
-  // letter would open, not even while a box is up and the game answers
-  // nothing.
-  shortcut(event) {
-    if (event.defaultPrevented || event.ctrlKey || event.metaKey) return;
-    const main = this.views[0];
-    const menu = main && this.windowStates[0] === Shown ? main.menu : null;
-    if (!menu) return;
-    if (!event.altKey && !event.shiftKey && (event.key === 'F1' || event.key === 'F5')) {
-      if (this.box.open || menu.shortcut(event.key)) event.preventDefault();
+    const shortcuts = keys.some((rule) => rule.action === 'shortcut' && rule.reach === 'menuWindow');
+    if (!shortcuts || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    if (this.box.open) {
+      if (this.views.some((v) => v?.menu?.hasShortcut(event.key))) event.preventDefault();
       return;
     }
-    if (!event.altKey) return;
-    const letter = accessLetters(event).find((l) => menu.hasAccessKey(l));
-    if (!letter) return;
-    event.preventDefault();
-    if (!this.box.open) menu.accessKey(letter);
+    const view = this.views.find((v) => v?.menu && v.element.contains(document.activeElement));
+    if (view && view.menu.shortcut(event.key)) event.preventDefault();
   }
 
   // The engine took no typing (a box was up): the box shows what it holds.

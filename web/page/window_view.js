@@ -1,51 +1,21 @@
 // A game window drawn from its model: a panel, its menu bar, and one
-// element per control. It shows what the model holds and hands clicks,
-// typing and the close box to the engine.
+// element per control, each where the engine's layout puts it. It shows what
+// the model holds and hands clicks, typing, keys and the close box to the
+// engine, as the engine's key rules say.
 import { createControl } from './controls.js';
-import { fitAll } from './fit.js';
+import { accessLetters, rulesFor } from './keys.js';
 import { MenuBar } from './menu.js';
 import { Panel } from './panel.js';
-import { pixelsFromTwips } from './text.js';
-
-// What the desktop adds around a window's content, in pixels.
-const frameWidth = 8;
-const frameHeight = 30;
-const menuBarHeight = 20;
-
-function contentSize(design) {
-  const hasMenu = design.controls.some((c) => c.kind === 'menuitem');
-  let width = pixelsFromTwips(design.width) - frameWidth;
-  let height = pixelsFromTwips(design.height) - frameHeight - (hasMenu ? menuBarHeight : 0);
-  for (const c of design.controls) {
-    if (c.parent || c.kind === 'menuitem' || c.storesOnly) continue;
-    width = Math.max(width, pixelsFromTwips(Math.max(c.left, c.left + c.width)) + 1);
-    height = Math.max(height, pixelsFromTwips(Math.max(c.top, c.top + c.height)) + 1);
-  }
-  return { width, height };
-}
-
-// The Russian layout's letters on the keys, for a player whose keyboard is
-// set to Latin letters when he presses Alt and an access key.
-const russianKeys = {
-  KeyQ: 'й', KeyW: 'ц', KeyE: 'у', KeyR: 'к', KeyT: 'е', KeyY: 'н', KeyU: 'г', KeyI: 'ш', KeyO: 'щ', KeyP: 'з',
-  BracketLeft: 'х', BracketRight: 'ъ', KeyA: 'ф', KeyS: 'ы', KeyD: 'в', KeyF: 'а', KeyG: 'п', KeyH: 'р',
-  KeyJ: 'о', KeyK: 'л', KeyL: 'д', Semicolon: 'ж', Quote: 'э', KeyZ: 'я', KeyX: 'ч', KeyC: 'с', KeyV: 'м',
-  KeyB: 'и', KeyN: 'т', KeyM: 'ь', Comma: 'б', Period: 'ю', Backquote: 'ё',
-};
-
-export function accessLetters(event) {
-  const typed = event.key.length === 1 ? event.key.toLocaleLowerCase('ru') : null;
-  return [typed, russianKeys[event.code]].filter(Boolean);
-}
 
 const focusable = 'button:not([disabled]), input:not([disabled]), [tabindex="0"]:not([aria-disabled="true"])';
 
 export class WindowView {
-  constructor(index, design, engine, picturesUrl) {
+  constructor(index, design, engine, picturesUrl, presentation) {
     this.index = index;
     this.design = design;
     this.engine = engine;
-    const { width, height } = contentSize(design);
+    this.presentation = presentation;
+    const [width, height] = design.content;
     this.panel = new Panel({ name: design.name, width, height, picturesUrl, onClose: () => engine.close(index) });
     this.element = this.panel.element;
     this.panel.body.style.backgroundColor = `rgb(${(design.back >> 16) & 255}, ${(design.back >> 8) & 255}, ${design.back & 255})`;
@@ -60,8 +30,7 @@ export class WindowView {
       if (event.key !== 'Alt' || !this.altAlone || !this.menu) return;
       this.altAlone = false;
       event.preventDefault();
-      if (this.menu.element.contains(document.activeElement)) this.menu.leave();
-      else this.menu.focusBar();
+      this.toggleMenuBar();
     });
   }
 
@@ -71,6 +40,7 @@ export class WindowView {
       .filter(({ design }) => design.kind === 'menuitem');
     if (items.length === 0) return;
     this.menu = new MenuBar(this.design.name, items, (index) => this.engine.click(this.index, index));
+    this.menu.element.style.height = `${this.presentation.menuBar.height}px`;
     this.panel.titlebar.after(this.menu.element);
   }
 
@@ -86,10 +56,11 @@ export class WindowView {
         picturesUrl,
       );
     }
-    // In the design's order, each inside its frame, so that Tab goes from
-    // control to control as on the desktop, the flag first of all.
-    const isFlag = (d) => d.kind === 'picture' && d.reacts;
-    const order = [...designs.keys()].sort((a, b) => Number(isFlag(designs[b])) - Number(isFlag(designs[a])));
+    // In the design's order, each inside its frame, the first of the stops
+    // first of all (the flag), so that the page's order is the order Tab
+    // visits them in and a screen reader meets them in.
+    const first = this.design.tabOrder[0];
+    const order = first === undefined ? [...designs.keys()] : [first, ...[...designs.keys()].filter((i) => i !== first)];
     for (const i of order) {
       const control = this.controls[i];
       if (!control) continue;
@@ -103,20 +74,15 @@ export class WindowView {
     const design = this.design.controls[index];
     if (design.kind === 'menuitem') {
       this.menu.show(design.name, state);
-      return null;
+      return;
     }
-    const control = this.controls[index];
-    if (!control) return null;
-    control.show(state);
-    return control.fits ? control : null;
-  }
-
-  fit(controls = this.controls.filter((c) => c?.fits)) {
-    fitAll(controls.map((c) => ({ box: c.fitBox, designSize: c.designSize })));
+    this.controls[index]?.show(state);
   }
 
   stops() {
-    return [...this.panel.body.querySelectorAll(focusable)].filter((element) => element.offsetParent !== null);
+    return this.design.tabOrder
+      .map((i) => this.controls[i]?.element)
+      .filter((element) => element?.matches(focusable) && element.offsetParent !== null);
   }
 
   // Whether the window has a control to take the focus; the window itself
@@ -127,45 +93,62 @@ export class WindowView {
     return first !== undefined;
   }
 
+  toggleMenuBar() {
+    if (this.menu.element.contains(document.activeElement)) this.menu.leave();
+    else this.menu.focusBar();
+  }
+
   keydown(event) {
     this.altAlone = event.key === 'Alt' && !event.repeat;
-    const plain = !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
-    // Escape is the close box of a secondary window; it never ends the game.
-    if (event.key === 'Escape' && plain && !this.design.closingEnds) {
-      event.preventDefault();
-      this.engine.close(this.index);
-      return;
-    }
-    // Tab goes round the window's controls, as on the desktop.
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      const stops = this.stops();
-      const at = stops.indexOf(document.activeElement);
-      const last = stops.length - 1;
-      if (stops.length > 0 && (at < 0 || (event.shiftKey ? at === 0 : at === last))) {
+    for (const rule of rulesFor(this.presentation.keys, event)) {
+      if (this.act(rule, event)) {
         event.preventDefault();
-        stops[event.shiftKey ? last : 0].focus();
-      }
-      return;
-    }
-    if (event.key === 'F10' && plain && this.menu) {
-      event.preventDefault();
-      this.menu.focusBar();
-      return;
-    }
-    if (event.altKey && !event.ctrlKey && !event.metaKey) {
-      for (const letter of accessLetters(event)) {
-        if (this.menu?.accessKey(letter)) {
-          event.preventDefault();
-          return;
-        }
-        const target = this.controls.find((c) => c?.accessKey === letter && !c.element.disabled && !c.element.hidden);
-        if (target) {
-          event.preventDefault();
-          target.element.focus();
-          target.element.click();
-          return;
-        }
+        return;
       }
     }
+  }
+
+  // The rules a window answers itself; those of the main window's menus
+  // from every window the game view answers.
+  act(rule, event) {
+    const act = {
+      closeWindow: () => {
+        if (this.design.closingEnds) return false;
+        this.engine.close(this.index);
+        return true;
+      },
+      nextStop: () => this.wrapStops(false),
+      previousStop: () => this.wrapStops(true),
+      menuBar: () => {
+        if (!this.menu || event.key === 'Alt') return false;
+        this.menu.focusBar();
+        return true;
+      },
+      accessKey: () => this.accessKey(event),
+    }[rule.action];
+    return act?.() ?? false;
+  }
+
+  // Tab goes round the window's stops, as on the desktop.
+  wrapStops(backwards) {
+    const stops = this.stops();
+    const at = stops.indexOf(document.activeElement);
+    const last = stops.length - 1;
+    if (stops.length === 0 || (at >= 0 && (backwards ? at !== 0 : at !== last))) return false;
+    stops[backwards ? last : 0].focus();
+    return true;
+  }
+
+  accessKey(event) {
+    for (const letter of accessLetters(event, this.presentation.russianLayout)) {
+      if (this.menu?.accessKey(letter)) return true;
+      const target = this.controls.find((c) => c?.accessKey === letter && !c.element.disabled && !c.element.hidden);
+      if (target) {
+        target.element.focus();
+        target.element.click();
+        return true;
+      }
+    }
+    return false;
   }
 }

@@ -6,7 +6,7 @@ namespace varnaga {
 class Game;
 }
 
-namespace varnaga::web {
+namespace varnaga::presentation {
 
 // Every window's design as JSON, in the order of the registry, for the page
 // to lay the windows out from: sizes and places in twips, fonts, colours as
@@ -15,4 +15,4 @@ namespace varnaga::web {
 // it by (a decoration, or the caption a figure is read with).
 std::string DesignsJson(const Game& game);
 
-}  // namespace varnaga::web
+}  // namespace varnaga::presentation

@@ -1,12 +1,15 @@
-#include "web/engine/design_json.h"
+#include "presentation/designs_json.h"
 
 #include <cstdio>
 #include <string_view>
 
 #include "core/spoken_name.h"
 #include "game/game.h"
+#include "presentation/keyboard.h"
+#include "presentation/metrics.h"
+#include "presentation/json_writer.h"
 
-namespace varnaga::web {
+namespace varnaga::presentation {
 
 namespace {
 
@@ -34,74 +37,6 @@ const char* AlignmentName(Alignment alignment) {
     return "left";
 }
 
-class Json {
-public:
-    void Raw(const char* text) { out_ += text; }
-    void Key(const char* key) {
-        Comma();
-        String(key);
-        out_ += ':';
-        fresh_ = true;
-    }
-    void Open(char bracket) {
-        Comma();
-        out_ += bracket;
-        fresh_ = true;
-    }
-    void Close(char bracket) {
-        out_ += bracket;
-        fresh_ = false;
-    }
-    void Text(const char* key, const char* value) {
-        Key(key);
-        if (value == nullptr) {
-            out_ += "null";
-        } else {
-            String(value);
-        }
-        fresh_ = false;
-    }
-    void Number(const char* key, double value) {
-        Key(key);
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", value);
-        out_ += buffer;
-        fresh_ = false;
-    }
-    void Bool(const char* key, bool value) {
-        Key(key);
-        out_ += value ? "true" : "false";
-        fresh_ = false;
-    }
-    std::string Take() { return std::move(out_); }
-
-private:
-    void Comma() {
-        if (!fresh_) out_ += ',';
-        fresh_ = false;
-    }
-    void String(const char* text) {
-        out_ += '"';
-        for (const char* p = text; *p != '\0'; ++p) {
-            const auto c = static_cast<unsigned char>(*p);
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += static_cast<char>(c);
-            } else if (c < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                out_ += escape;
-            } else {
-                out_ += static_cast<char>(c);
-            }
-        }
-        out_ += '"';
-    }
-
-    std::string out_;
-    bool fresh_ = true;
-};
-
 int Packed(Rgb c) { return (c.red << 16) | (c.green << 8) | c.blue; }
 
 void Control(Json& json, const Window& window, std::size_t index) {
@@ -109,19 +44,20 @@ void Control(Json& json, const Window& window, std::size_t index) {
     json.Open('{');
     json.Text("name", d.name);
     json.Text("kind", KindName(d.kind));
-    json.Number("left", d.left);
-    json.Number("top", d.top);
-    json.Number("width", d.width);
-    json.Number("height", d.height);
+    // Its box in its parent, in pixels; a line's two ends.
+    const Rect box = ControlRect(d);
+    json.Key("box");
+    json.Open('[');
+    for (int v : {box.x, box.y, box.width, box.height}) json.Element(v);
+    json.Close(']');
+    if (d.kind == ControlKind::Line) {
+        const LineEnds ends = LineEndsOf(d);
+        json.Key("ends");
+        json.Open('[');
+        for (int v : {ends.x1, ends.y1, ends.x2, ends.y2}) json.Element(v);
+        json.Close(']');
+    }
     json.Text("parent", d.parent);
-    json.Key("font");
-    json.Open('{');
-    json.Text("family", d.font.family);
-    json.Number("points", d.font.points);
-    json.Bool("bold", d.font.bold);
-    json.Bool("italic", d.font.italic);
-    json.Bool("underline", d.font.underline);
-    json.Close('}');
     json.Text("alignment", AlignmentName(d.alignment));
     json.Text("picture", d.picture);
     json.Bool("stretch", d.stretch);
@@ -148,6 +84,16 @@ std::string DesignsJson(const Game& game) {
         json.Number("height", d.height);
         json.Number("back", Packed(d.back));
         json.Bool("closingEnds", game.ClosingEndsTheProgram(*window));
+        const Size content = ContentSize(d);
+        json.Key("content");
+        json.Open('[');
+        json.Element(content.width);
+        json.Element(content.height);
+        json.Close(']');
+        json.Key("tabOrder");
+        json.Open('[');
+        for (std::size_t stop : TabOrder(*window)) json.Element(static_cast<double>(stop));
+        json.Close(']');
         json.Key("controls");
         json.Open('[');
         for (std::size_t c = 0; c < window->Controls().size(); ++c) Control(json, *window, c);
@@ -158,4 +104,4 @@ std::string DesignsJson(const Game& game) {
     return json.Take();
 }
 
-}  // namespace varnaga::web
+}  // namespace varnaga::presentation
