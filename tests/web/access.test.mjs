@@ -203,6 +203,7 @@ test('a box is an alert dialog named by its title, described by its text, the fo
   assert.equal(await page.locator('#box-title').getAttribute('aria-hidden'), 'true');
   await page.keyboard.press('Enter');
   assert.equal(await hire.evaluate((t) => t === document.activeElement), true);
+  assert.equal(await boxOpen(page), false);
   await page.context().close();
 });
 
@@ -306,13 +307,33 @@ test('a window with nothing to focus is read once: by its caption and its summar
   const page = await openGame(browser, site.url);
   await play(page, 'Иван');
   const region = page.locator('#announcer');
-  await page.keyboard.press('F5');
-  const about = await spoken(page, '[data-window="Form13"]');
-  assert.equal(about.role, 'dialog');
-  assert.equal(about.focused, true);
-  assert.match(about.description, /Версия 1\.1/);
-  assert.equal(await windowOf(page, 'Form13').locator(':scope > .content').getAttribute('aria-hidden'), 'true');
-  assert.doesNotMatch(await region.textContent(), /Версия/);
+  const about = windowOf(page, 'Form13');
+  const summary = about.locator('.window-summary');
+  const read = () =>
+    page.evaluate(() => {
+      const window = document.querySelector('[data-window="Form13"]');
+      const heard = [...window.querySelectorAll('*')].filter(
+        (e) => e.closest('[aria-hidden="true"], [hidden]') === null && e.children.length === 0 && e.textContent.trim() !== '',
+      );
+      return heard.map((e) => e.textContent);
+    });
+  for (const round of ['opened', 'come back to']) {
+    if (round === 'opened') await page.keyboard.press('F5');
+    assert.equal(await summary.evaluate((s) => s === document.activeElement), true, round);
+    assert.equal((await spoken(page, '[data-window="Form13"]')).name, 'О программе');
+    // Of the window's text, the caption and the summary alone are there to
+    // be read, the summary once.
+    const heard = await read();
+    assert.deepEqual(heard.slice(0, 1), ['О программе'], round);
+    assert.equal(heard.length, 2, round);
+    assert.match(heard[1], /Версия 1\.1/);
+    assert.doesNotMatch(await region.textContent(), /Версия/);
+    // Away to the main window and back by the mouse.
+    await controlOf(page, 'Form1', 'Image1').focus();
+    assert.equal(await summary.isHidden(), true);
+    assert.ok((await read()).length > 2, 'the window\'s own text is back');
+    await page.keyboard.press('F5');
+  }
   await page.context().close();
 });
 

@@ -4,10 +4,10 @@
 import { Panel } from './panel.js';
 
 export class HelpPanel {
-  // onKey: the game's keys, heard in the page too; fallback(): where the
-  // focus goes when the help closes if where it was has gone.
-  constructor(helpUrl, picturesUrl, { onKey, fallback }) {
-    this.fallback = fallback;
+  // onKey: the game's keys, heard in the page too; focusBack(element):
+  // moves the focus back to where it was before the help took it.
+  constructor(helpUrl, picturesUrl, { onKey, focusBack }) {
+    this.focusBack = focusBack;
     this.panel = new Panel({ name: 'Help', width: 552, height: 490, picturesUrl, onClose: () => this.close() });
     this.element = this.panel.element;
     this.frame = document.createElement('iframe');
@@ -53,16 +53,12 @@ export class HelpPanel {
   }
 
   // The focus goes back before the panel goes, so that a screen reader
-  // follows it. The panel goes from the accessibility tree at once: the
-  // focus comes from the help page's own document, and a reader still in
-  // that document would keep silent about where the focus went.
+  // follows it. The panel goes from the accessibility tree at once: a
+  // reader still in the help page's own document would hear nothing of a
+  // focus that leaves it.
   close() {
     if (this.element.hidden) return;
-    if (this.element.contains(document.activeElement)) {
-      const back = this.panel.returnFocus;
-      const usable = back instanceof HTMLElement && back.isConnected && back.offsetParent !== null;
-      (usable ? back : this.fallback())?.focus();
-    }
+    if (this.element.contains(document.activeElement)) this.focusBack(this.panel.returnFocus);
     this.element.hidden = true;
   }
 }

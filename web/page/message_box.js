@@ -55,6 +55,7 @@ export class MessageBox {
     const previous = this.dialog;
     if (!previous.open) this.returnFocus = document.activeElement;
     const box = previous.cloneNode(true);
+    box.classList.remove('leaving');
     const part = (id) => box.querySelector(`#${id}`);
     part('box-title').textContent = title;
     // The engine has cut a long text and broken its long runs already.
@@ -133,7 +134,13 @@ export class MessageBox {
     this.behind.classList.remove('behind-box');
     this.holding = false;
     moveFocus?.();
-    this.dialog.close();
+    // Closed, and a moment longer in the accessibility tree, unseen: a
+    // reader told of the box's going before the focus's move finds itself
+    // nowhere and says nothing of where the focus went.
+    const box = this.dialog;
+    box.close();
+    box.classList.add('leaving');
+    setTimeout(() => box.classList.remove('leaving'), leavingTime);
     this.returnFocus = null;
   }
 }

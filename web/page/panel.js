@@ -12,8 +12,6 @@ export function resetPlacement() {
 
 // How long a window that has gone stays in the accessibility tree, unseen.
 export const leavingTime = 200;
-// How long a window that took the focus itself is read by its summary alone.
-const summaryTime = 1500;
 
 // A window goes from the page, and a moment later from the accessibility
 // tree: a screen reader hears of the focus's move first, and of the window's
@@ -74,14 +72,17 @@ export class Panel {
     this.body.style.height = `${height}px`;
     this.element.append(titlebar, this.body);
 
-    // What the window shows, said as the window takes the focus where it
-    // has nothing else to focus.
+    // What the window shows, in a line of its own that takes the focus
+    // where the window has nothing else to focus; there only while it has
+    // the focus.
     this.summary = document.createElement('p');
-    this.summary.id = `${name}-summary`;
+    this.summary.className = 'window-summary visually-hidden';
+    this.summary.tabIndex = -1;
     this.summary.hidden = true;
     this.element.append(this.summary);
-    this.element.addEventListener('focusout', (event) => {
-      if (event.target === this.element) this.showWhole();
+    this.summary.addEventListener('focusout', () => {
+      this.summary.hidden = true;
+      this.body.removeAttribute('aria-hidden');
     });
 
     this.element.addEventListener('pointerdown', () => this.toFront(), true);
@@ -91,23 +92,17 @@ export class Panel {
     this.returnFocus = null;
   }
 
-  // The window takes the focus itself and is read by its caption and its
-  // summary alone: a screen reader reads a focused window's whole text, and
-  // would read the same words twice. Its text is back in reach a moment
-  // later, to be read line by line.
+  // The window's summary takes the focus, and a screen reader says the
+  // window's caption and the summary, once. Meanwhile the window's own text
+  // is hidden from it: the summary says all of it. (The window itself takes
+  // no focus: a reader reads a focused window's whole text after its
+  // description, and takes any window that goes meanwhile for the one it
+  // is in, losing its place.)
   focusWithSummary(summary) {
     this.summary.textContent = summary;
-    this.element.setAttribute('aria-describedby', this.summary.id);
+    this.summary.hidden = false;
     this.body.setAttribute('aria-hidden', 'true');
-    this.element.focus();
-    clearTimeout(this.wholeLater);
-    this.wholeLater = setTimeout(() => this.showWhole(), summaryTime);
-  }
-
-  showWhole() {
-    clearTimeout(this.wholeLater);
-    this.element.removeAttribute('aria-describedby');
-    this.body.removeAttribute('aria-hidden');
+    this.summary.focus();
   }
 
   setCaption(text) {

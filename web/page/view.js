@@ -16,6 +16,12 @@ function onScreen(element) {
   return element instanceof HTMLElement && element.isConnected && element.offsetParent !== null && !element.closest('[hidden]');
 }
 
+// Where the focus was: a window's summary stands for its window, and is
+// there only while it has the focus.
+function standing(element) {
+  return element instanceof HTMLElement && element.matches('.window-summary') ? element.closest('.window') : element;
+}
+
 export class GameView {
   constructor({ desktop, picturesUrl, helpUrl }) {
     this.desktop = desktop;
@@ -167,7 +173,7 @@ export class GameView {
   // still on screen; else the first control of the topmost other window
   // (the main window's flag), or that window itself.
   whereFocusReturns(leaving) {
-    const before = leaving.panel.returnFocus;
+    const before = standing(leaving.panel.returnFocus);
     return onScreen(before) && !leaving.element.contains(before) ? before : this.topmostStop(leaving.element);
   }
 
@@ -207,7 +213,7 @@ export class GameView {
     if (!this.help) {
       this.help = new HelpPanel(this.helpUrl, this.picturesUrl, {
         onKey: (event) => this.menuKeys(event),
-        fallback: () => this.topmostStop(this.help.element),
+        focusBack: (back) => this.focusOn(onScreen(standing(back)) ? standing(back) : this.topmostStop(this.help.element)),
       });
       this.desktop.append(this.help.element);
     }
@@ -223,7 +229,7 @@ export class GameView {
   // Where the focus goes after a box: where it was, if that is still on
   // screen, else the topmost window's first control.
   boxReturn() {
-    const back = this.box.returnFocus;
+    const back = standing(this.box.returnFocus);
     return onScreen(back) ? back : this.topmostStop();
   }
 
