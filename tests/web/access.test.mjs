@@ -224,7 +224,7 @@ async function watchFocus(page, window) {
 }
 const landings = (page) => page.evaluate(() => landings);
 
-test('Escape moves the focus back before the window goes: to the control that had it, or the main window\'s flag', async () => {
+test('Escape moves the focus back before the window goes: to the control that had it, or where it was last in the main window', async () => {
   const page = await openGame(browser, site.url);
   await play(page, 'Иван');
   await controlOf(page, 'Form1', 'Label24').focus();
@@ -234,14 +234,15 @@ test('Escape moves the focus back before the window goes: to the control that ha
   assert.equal(await isShown(page, 'Form13'), false);
   assert.deepEqual(await landings(page), [{ control: 'Label24', windowThere: true }]);
   // The roulette's way in has gone with the leisure window: the focus comes
-  // back to the flag.
+  // back to where it was last in the main window, as a desktop window keeps
+  // its focus.
   await controlOf(page, 'Form1', 'МенюРазвлечься').click();
   await controlOf(page, 'Form6', 'Command1').focus();
   await page.keyboard.press('Enter');
   await windowOf(page, 'Form9').waitFor();
   await watchFocus(page, 'Form9');
   await page.keyboard.press('Escape');
-  assert.deepEqual(await landings(page), [{ control: 'Image1', windowThere: true }]);
+  assert.deepEqual(await landings(page), [{ control: 'Label24', windowThere: true }]);
   await page.context().close();
 });
 

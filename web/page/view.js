@@ -157,8 +157,8 @@ export class GameView {
     const holder = this.box.open ? this.box.returnFocus : document.activeElement;
     if (view.element.contains(holder)) return;
     view.panel.returnFocus = holder;
-    if (this.box.open) this.box.returnFocus = view.stops()[0] ?? view.element;
-    else this.focusOn(view.stops()[0] ?? view.element);
+    if (this.box.open) this.box.returnFocus = view.returnStop() ?? view.element;
+    else this.focusOn(view.returnStop() ?? view.element);
   }
 
   // A window that takes the focus itself, having nothing else to focus, is
@@ -170,8 +170,8 @@ export class GameView {
   }
 
   // The control that had the focus before the window took it, where it is
-  // still on screen; else the first control of the topmost other window
-  // (the main window's flag), or that window itself.
+  // still on screen; else the topmost other window's control that had it
+  // last (at first the main window's flag), or that window itself.
   whereFocusReturns(leaving) {
     const before = standing(leaving.panel.returnFocus);
     return onScreen(before) && !leaving.element.contains(before) ? before : this.topmostStop(leaving.element);
@@ -182,7 +182,7 @@ export class GameView {
       .filter((element) => element !== except)
       .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
     if (!top) return null;
-    return this.views.find((v) => v?.element === top)?.stops()[0] ?? top;
+    return this.views.find((v) => v?.element === top)?.returnStop() ?? top;
   }
 
   // engine: resolves when the player has closed the box.

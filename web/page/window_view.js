@@ -23,6 +23,12 @@ export class WindowView {
     this.buildMenu();
     this.buildControls(picturesUrl);
     this.element.addEventListener('keydown', (event) => this.keydown(event));
+    // The stop the focus was on last, where it comes back to the window, as
+    // a desktop window keeps its own focus.
+    this.lastStop = null;
+    this.element.addEventListener('focusin', (event) => {
+      if (this.stops().includes(event.target)) this.lastStop = event.target;
+    });
     // Alt pressed and let go alone moves to the menu bar and back, as on
     // the desktop.
     this.altAlone = false;
@@ -83,6 +89,13 @@ export class WindowView {
     return this.design.tabOrder
       .map((i) => this.controls[i]?.element)
       .filter((element) => element?.matches(focusable) && element.offsetParent !== null);
+  }
+
+  // Where the focus comes back to the window: the stop it was on last,
+  // where it still is one, else the first.
+  returnStop() {
+    const stops = this.stops();
+    return stops.includes(this.lastStop) ? this.lastStop : stops[0];
   }
 
   // Whether the window has a control to take the focus; the window itself
