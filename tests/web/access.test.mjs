@@ -226,6 +226,23 @@ test('the page sends a strict script policy and a window moves by its title bar'
   await page.context().close();
 });
 
+test('the help page runs no script, not even one put into it', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await page.keyboard.press('F1');
+  const frame = page.frameLocator('[data-window="Help"] iframe');
+  await frame.locator('h1').waitFor();
+  const ran = await frame.locator('head').evaluate(async (head) => {
+    const script = head.ownerDocument.createElement('script');
+    script.textContent = 'window.ran = true;';
+    head.append(script);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return head.ownerDocument.defaultView.ran === true;
+  });
+  assert.equal(ran, false);
+  await page.context().close();
+});
+
 test('a window opened from the menu with the mouse gives the focus back to the flag when it closes', async () => {
   const page = await openGame(browser, site.url);
   await play(page, 'Иван');
