@@ -83,6 +83,9 @@ struct ControlDesign {
     // Drawn only to look at (the pointer to the flag, the emblem): a screen
     // reader passes over it.
     bool decoration = false;
+    // A text box that takes a number: a touch screen offers its number keys
+    // (what may be typed stays the same).
+    bool numeric = false;
 
     int Right() const { return left + width; }
     int Bottom() const { return top + height; }

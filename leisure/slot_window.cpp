@@ -23,7 +23,8 @@ constexpr Rgb kLightRed{255, 128, 128};
 constexpr std::array kControls{
     ControlDesign{.name = "Label2", .kind = Label, .caption = "Введите вашу ставку:", .left = 360, .top = 240, .width = 2295,
                   .height = 255, .font = SerifBold(9.75)},
-    ControlDesign{.name = "Text1", .kind = TextBox, .left = 840, .top = 600, .width = 1215, .height = 285, .back = kWhite, .captionedBy = "Label2"},
+    ControlDesign{.name = "Text1", .kind = TextBox, .left = 840, .top = 600, .width = 1215, .height = 285, .back = kWhite, .captionedBy = "Label2",
+                  .numeric = true},
     ControlDesign{.name = "Command1", .kind = CommandButton, .caption = "!!!ЗАПУСТИТЬ!!!", .left = 120, .top = 1320, .width = 2535,
                   .height = 1455},
     ControlDesign{.name = "Label1", .kind = Label, .left = 3120, .top = 2640, .width = 1935, .height = 1575,

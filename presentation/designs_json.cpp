@@ -65,6 +65,7 @@ void Control(Json& json, const Window& window, std::size_t index) {
     json.Bool("cross", d.pointer == PointerShape::Cross);
     json.Text("shortcut", d.shortcut);
     json.Bool("storesOnly", d.StoresOnly());
+    json.Bool("numeric", d.numeric);
     json.Bool("reacts", window.Reacts(index));
     json.Bool("figure", IsFigure(d));
     json.Bool("silent", IsSilent(window, d));

@@ -54,6 +54,36 @@ bool AnswersFromEveryWindow(const Window& window, std::size_t item) {
     });
 }
 
+const KeyRule* RuleFor(std::string_view key, bool alt, bool shift) {
+    const bool letter = Letters(key).size() == 1 && key != " ";
+    for (const KeyRule& rule : kKeyRules) {
+        if (rule.alt != alt) continue;
+        if (std::string_view(rule.key) == "Letter" ? letter : rule.key == key && rule.shift == shift) return &rule;
+    }
+    return nullptr;
+}
+
+char LatinKeyOf(std::string_view russian) {
+    const std::string lower = AccessLetter(russian);
+    for (const LayoutKey& key : kRussianLayout) {
+        if (key.russian == lower) return key.latin;
+    }
+    return '\0';
+}
+
+std::size_t AccessKeyTarget(const Window& window, std::string_view letter) {
+    const auto controls = window.Controls();
+    auto matches = [&](std::size_t i) { return !letter.empty() && AccessKeyOf(controls[i]) == letter; };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlDesign& d = controls[i].Design();
+        if (d.kind == ControlKind::MenuItem && d.parent == nullptr && matches(i) && window.WhyUnreachable(i).empty()) return i;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Kind() != ControlKind::MenuItem && matches(i) && window.WhyUnreachable(i).empty()) return i;
+    }
+    return Window::npos;
+}
+
 bool IsTabStop(const Window& window, std::size_t index) {
     const ControlDesign& d = window.Controls()[index].Design();
     switch (d.kind) {

@@ -76,6 +76,18 @@ inline constexpr LayoutKey kRussianLayout[] = {
 // The letter of the Russian layout on the key that bears `latin`; empty for none.
 std::string RussianLetterOn(char latin);
 
+// The game's rule for a key, named as the browser names it; null where the
+// game leaves the key to the toolkit.
+const KeyRule* RuleFor(std::string_view key, bool alt, bool shift);
+
+// The Latin letter or sign on the key that bears the Russian layout's
+// `russian`, so that Alt+F reaches "&Файл" with the Latin layout on; 0 for none.
+char LatinKeyOf(std::string_view russian);
+
+// What Alt and the letter reach in the window: an item of its menu bar
+// first, then a control the player can reach; npos for nothing.
+std::size_t AccessKeyTarget(const Window& window, std::string_view letter);
+
 // A letter as an access key matches it: in lower case (Latin and Cyrillic).
 std::string AccessLetter(std::string_view letter);
 

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
@@ -21,6 +23,11 @@ bool HasRole(const QObject* object) { return object->property(kRoleProperty).isV
 AccessibleRole RoleOf(const QObject* object) { return static_cast<AccessibleRole>(object->property(kRoleProperty).toInt()); }
 
 bool IsSilent(const QObject* object) { return HasRole(object) && RoleOf(object) == AccessibleRole::Silent; }
+
+QString WithoutAccessMark(QString caption) {
+    caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return caption;
+}
 
 // Every interface made here, told apart from the ones Qt makes.
 class GameInterface {
@@ -85,15 +92,78 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-// An option of a frame: the game checks it, on the player's click only.
-class Option final : public QAccessibleWidget, public GameInterface {
+// A control's text with the attributes it is drawn with: the widget's font
+// is the face and size the engine set the text in, so a screen reader's
+// font command and the browser edition tell the same.
+class ShownText : public QAccessibleWidget, public QAccessibleTextInterface, public GameInterface {
 public:
-    explicit Option(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+    ShownText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Shown();
         return QAccessibleWidget::text(t);
     }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    // The whole text is one run in one font.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        const QFont font = widget()->font();
+        const double points = font.pixelSize() > 0 ? font.pixelSize() * 0.75 : font.pointSizeF();
+        return QStringLiteral("font-family:%1;font-size:%2pt;font-weight:%3;font-style:%4;")
+                   .arg(font.family())
+                   .arg(points)
+                   .arg(font.bold() ? 700 : 400)
+                   .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal")) +
+               (font.underline() ? QStringLiteral("text-underline-style:solid;") : QString());
+    }
+
+protected:
+    virtual QString Shown() const {
+        const auto* label = qobject_cast<const QLabel*>(object());
+        return label != nullptr ? label->text() : QString();
+    }
+};
+
+// A button: its caption without the access key's mark, pressed by its action.
+class TextButton final : public ShownText {
+public:
+    explicit TextButton(QWidget* widget) : ShownText(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled()) Button()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    QString Shown() const override { return WithoutAccessMark(Button()->text()); }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// An option of a frame: the game checks it, on the player's click only.
+class Option final : public ShownText {
+public:
+    explicit Option(QWidget* widget) : ShownText(widget, QAccessible::RadioButton) {}
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
@@ -105,6 +175,9 @@ public:
         if ((action == pressAction() || action == toggleAction()) && widget()->isEnabled()) Button()->click();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    QString Shown() const override { return WithoutAccessMark(Button()->text()); }
 
 private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
@@ -126,6 +199,9 @@ QAccessibleInterface* GameAccessible(const QString&, QObject* object) {
         case AccessibleRole::Option: return new Option(widget);
         case AccessibleRole::Notice: return new Notice(widget);
         case AccessibleRole::Silent: return new Unheard(widget);
+        case AccessibleRole::Text: return new ShownText(widget, QAccessible::StaticText);
+        case AccessibleRole::PushButton:
+            return qobject_cast<QAbstractButton*>(widget) != nullptr ? new TextButton(widget) : nullptr;
     }
     return nullptr;
 }

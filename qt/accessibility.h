@@ -22,6 +22,10 @@ enum class AccessibleRole {
     Option,
     // Out of sight: a screen reader speaks its name each time it is shown.
     Notice,
+    // A label, read with the face, size and weight it is drawn in.
+    Text,
+    // A button, read so too, pressed by its accessible action.
+    PushButton,
 };
 
 // Before the widget is first shown: a screen reader may have asked Qt about

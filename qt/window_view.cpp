@@ -1,6 +1,7 @@
 #include "qt/window_view.h"
 
 #include <map>
+#include <set>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,17 +36,39 @@ QString MenuText(const Control& item) {
     return shortcut == nullptr ? text : text + QLatin1Char('\t') + QString::fromUtf8(shortcut);
 }
 
+// The key as the game's key rules name it.
+std::string KeyName(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Escape: return "Escape";
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return "Enter";
+        case Qt::Key_Space: return " ";
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return "Tab";
+        case Qt::Key_F10: return "F10";
+        default: return event.text().toStdString();
+    }
+}
+
 }  // namespace
 
 void AddMenuAccessKeys(QWidget* window, Game& game, SpokenChanges& spoken) {
     Window& main = game.windows.Main();
     for (std::size_t i = 0; i < main.Controls().size(); ++i) {
         if (!presentation::AnswersFromEveryWindow(main, i)) continue;
-        const QKeySequence key = QKeySequence::mnemonic(ToQString(main.Controls()[i].Text()));
-        if (key.isEmpty()) continue;
-        auto* shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, window,
-                         [&game, &spoken, &main, i] { spoken.Run(game, [&] { return game.Click(main, i); }); });
+        const std::string letter = presentation::AccessKeyOf(main.Controls()[i]);
+        if (letter.empty()) continue;
+        // On the layout that types the letter, and on the key that bears it
+        // for a player who has the Latin layout on.
+        QStringList keys{QStringLiteral("Alt+") + ToQString(letter).toUpper()};
+        if (const char latin = presentation::LatinKeyOf(letter); latin != '\0') {
+            keys.append(QStringLiteral("Alt+") + QChar::fromLatin1(latin));
+        }
+        for (const QString& key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), window);
+            QObject::connect(shortcut, &QShortcut::activated, window,
+                             [&game, &spoken, &main, i] { spoken.Run(game, [&] { return game.Click(main, i); }); });
+        }
     }
 }
 
@@ -128,12 +151,13 @@ WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
     content->setPalette(palette);
     layout->addWidget(content, 0, Qt::AlignCenter);
     BuildControls(content);
+    BindLatinAccessKeys();
 }
 
 WindowView::~WindowView() = default;
 
 void WindowView::BuildMenus(QVBoxLayout* layout) {
-    auto* bar = new QMenuBar(this);
+    auto* bar = menuBar_ = new QMenuBar(this);
     bar->setObjectName(objectName() + QStringLiteral("Menu"));
     bar->setNativeMenuBar(false);
     layout->setMenuBar(bar);
@@ -187,30 +211,30 @@ void WindowView::BuildControls(QWidget* content) {
                 d, parentOf(d), [this, i] { Click(i); }, [this, i](const QString& text) { Typed(i, text); });
         }
     }
-    // The flag first, so that the window opens on it; then the design's order.
-    std::vector<QWidget*> stops;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (widgets[i] == nullptr) continue;
         const ControlDesign& d = controls[i].Design();
         // The flag runs the turn: the keyboard and a screen reader reach it like a button.
-        const bool flag = d.kind == ControlKind::Picture && model_.Reacts(i);
-        if (flag) {
+        if (d.kind == ControlKind::Picture && model_.Reacts(i)) {
             widgets[i]->setFocusPolicy(Qt::StrongFocus);
             SetAccessibleRole(widgets[i], AccessibleRole::Button);
         }
-        // Tab stops at every figure, read-only, in the order of the design.
+        // Tab stops at every figure, read-only.
         if (IsFigure(d)) widgets[i]->setFocusPolicy(Qt::TabFocus);
+        if (d.kind == ControlKind::Label) SetAccessibleRole(widgets[i], AccessibleRole::Text);
+        if (d.kind == ControlKind::CommandButton) SetAccessibleRole(widgets[i], AccessibleRole::PushButton);
         if (d.kind == ControlKind::OptionButton) SetAccessibleRole(widgets[i], AccessibleRole::Option);
         if (d.kind == ControlKind::Frame) SetAccessibleRole(widgets[i], AccessibleRole::Group);
         if (IsSilent(model_, d)) SetAccessibleRole(widgets[i], AccessibleRole::Silent);
-        if (flag) {
-            stops.insert(stops.begin(), widgets[i]);
-        } else if (widgets[i]->focusPolicy() != Qt::NoFocus) {
-            stops.push_back(widgets[i]);
-        }
         bindings_.push_back(std::make_unique<ControlBinding>(model_, controls[i], widgets[i]));
     }
-    for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+    QWidget* previous = nullptr;
+    for (std::size_t stop : presentation::TabOrder(model_)) {
+        if (widgets[stop] == nullptr) continue;
+        if (previous != nullptr) setTabOrder(previous, widgets[stop]);
+        previous = widgets[stop];
+    }
+    widgets_ = std::move(widgets);
 }
 
 // Typing the game refuses (a box is up) leaves the box as the model holds it.
@@ -269,11 +293,50 @@ void WindowView::WindowBroughtToFront(const Window&) { BringToFront(this); }
 
 // Escape is the close box of a secondary window; it never ends the game.
 void WindowView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !game_.ClosingEndsTheProgram(model_)) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier || event->key() == Qt::Key_Backtab;
+    const presentation::KeyRule* rule = modifiers == Qt::NoModifier || shift
+                                            ? presentation::RuleFor(KeyName(*event), false, shift)
+                                            : nullptr;
+    if (rule != nullptr && rule->action == presentation::KeyAction::CloseWindow &&
+        !game_.ClosingEndsTheProgram(model_)) {
         spoken_.Run(game_, [&] { return game_.Close(model_); });
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The toolkit finds Alt and a caption's letter on the layout that types it;
+// each letter is also bound to the key that bears it, for a player who has
+// the Latin layout on.
+void WindowView::BindLatinAccessKeys() {
+    std::set<std::string> letters;
+    for (const Control& control : model_.Controls()) letters.insert(presentation::AccessKeyOf(control));
+    for (const std::string& letter : letters) {
+        const char latin = presentation::LatinKeyOf(letter);
+        if (latin == '\0') continue;
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + QChar::fromLatin1(latin)), this);
+        connect(shortcut, &QShortcut::activated, this, [this, letter] { ReachAccessKey(letter); });
+    }
+}
+
+void WindowView::ReachAccessKey(const std::string& letter) {
+    const std::size_t target = presentation::AccessKeyTarget(model_, letter);
+    if (target == Window::npos) return;
+    if (widgets_[target] != nullptr) {
+        widgets_[target]->setFocus(Qt::ShortcutFocusReason);
+        Click(target);
+        return;
+    }
+    const QString name = QString::fromUtf8(model_.Controls()[target].Name());
+    for (QAction* item : menuBar_->actions()) {
+        if (item->objectName() != name) continue;
+        if (item->menu() != nullptr) {
+            menuBar_->setActiveAction(item);
+        } else {
+            item->trigger();
+        }
+    }
 }
 
 void WindowView::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include "core/window.h"
 
 class QAction;
+class QMenuBar;
 class QVBoxLayout;
 
 namespace varnaga {
@@ -53,11 +55,15 @@ private:
     void ShowCaption();
     void Click(std::size_t control);
     void Typed(std::size_t control, const QString& text);
+    void BindLatinAccessKeys();
+    void ReachAccessKey(const std::string& letter);
 
     Game& game_;
     Window& model_;
     SpokenChanges& spoken_;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
+    std::vector<QWidget*> widgets_;  // by control; null for menu items
+    QMenuBar* menuBar_ = nullptr;
 };
 
 // The main window's menu bar answers the access keys of its items that act

@@ -76,7 +76,7 @@ constexpr std::array kControls{
     ControlDesign{.name = "Command8", .kind = CommandButton, .caption = "Нанять", .left = 3960, .top = 2400, .width = 975, .height = 375,
                   .enabled = false},
     ControlDesign{.name = "Text4", .kind = TextBox, .caption = "0", .left = 5040, .top = 2400, .width = 1095, .height = 375,
-                  .back = kWhite, .spoken = "Сколько бойцов нанять"},
+                  .back = kWhite, .spoken = "Сколько бойцов нанять", .numeric = true},
     ControlDesign{.name = "Label26", .kind = Label, .caption = "Ваш заработок:", .left = 960, .top = 3000, .width = 2055, .height = 375,
                   .font = Bold(12)},
     ControlDesign{.name = "Label27", .kind = Label, .caption = "Никакой", .left = 3120, .top = 3000, .width = 2535, .height = 255,

@@ -17,6 +17,7 @@ packages=(
     # the web edition: its fonts cut down at build time, its tests in Chromium,
     # Firefox and WebKitGTK (on Xvfb, above)
     python3-fonttools python3-brotli nodejs chromium firefox-esr webkit2gtk-driver
+    librsvg2-bin  # the web edition's icons drawn at build time from the program icon
 )
 
 missing=()

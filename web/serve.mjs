@@ -1,6 +1,8 @@
 #!/usr/bin/env node
 // A small static server for the web edition: the files of one folder on
-// 127.0.0.1, each with its type and the page's strict script policy.
+// 127.0.0.1, each with its type and the page's strict script policy. A file
+// the build compressed is sent compressed to a browser that takes it, and
+// every answer carries validators, so a reload costs a few hundred bytes.
 // node serve.mjs FOLDER [PORT]   (port 0 or none: any free port)
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
@@ -17,7 +19,14 @@ const types = {
   '.png': 'image/png',
   '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// The copies the build wrote beside a file, best first: "index.html.br".
+const codings = [
+  ['br', '.br'],
+  ['gzip', '.gz'],
+];
 
 // No inline script and no eval; WebAssembly may be compiled, and the help
 // page may be framed. The help page itself runs nothing at all and keeps
@@ -47,6 +56,61 @@ const helpPolicy = [
   'sandbox allow-same-origin',
 ].join('; ');
 
+// The codings an Accept-Encoding header takes, the most wanted first and,
+// among equals, the smaller ("gzip;q=0" refuses one; "*" stands for every
+// coding it does not name).
+export function acceptedCodings(header = '') {
+  const named = new Map();
+  for (const part of header.split(',')) {
+    const [name, ...parameters] = part.trim().toLowerCase().split(';');
+    if (!name) continue;
+    const q = parameters.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    named.set(name, q === undefined ? 1 : Number(q.slice(2)));
+  }
+  const weight = (coding) => named.get(coding) ?? named.get('*') ?? 0;
+  return codings
+    .map(([coding]) => coding)
+    .filter((coding) => weight(coding) > 0)
+    .sort((a, b) => weight(b) - weight(a));
+}
+
+// A strong validator per file and coding: what changes the bytes sent
+// changes it.
+const entityTag = (info, coding) => `"${info.size.toString(36)}-${Math.floor(info.mtimeMs).toString(36)}${coding ? `-${coding}` : ''}"`;
+
+// If-None-Match wins over If-Modified-Since, as HTTP has it.
+function unchanged(request, tag, modified) {
+  const match = request.headers['if-none-match'];
+  if (match !== undefined) {
+    return match.split(',').some((t) => {
+      const candidate = t.trim().replace(/^W\//, '');
+      return candidate === '*' || candidate === tag;
+    });
+  }
+  const since = Date.parse(request.headers['if-modified-since'] ?? '');
+  return !Number.isNaN(since) && Math.floor(modified / 1000) * 1000 <= since;
+}
+
+async function fileInfo(file) {
+  try {
+    const info = await stat(file);
+    return info.isFile() ? info : null;
+  } catch {
+    return null;
+  }
+}
+
+// The copy to send: a compressed one the browser takes, made from the file
+// as it is now (never one older than the file), else the file itself.
+async function chooseCopy(file, info, acceptEncoding) {
+  for (const coding of acceptedCodings(acceptEncoding)) {
+    const [, suffix] = codings.find(([c]) => c === coding);
+    const copy = await fileInfo(file + suffix);
+    if (copy && copy.mtimeMs >= info.mtimeMs) return { path: file + suffix, info: copy, coding };
+  }
+  return { path: file, info, coding: null };
+}
+
 export function serve(folder, port = 0, host = '127.0.0.1') {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
@@ -56,6 +120,12 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
       'Cross-Origin-Opener-Policy': 'same-origin',
       'Cache-Control': 'no-cache',
     };
+    const plain = { ...headers, 'Content-Type': 'text/plain; charset=utf-8', 'Content-Security-Policy': "default-src 'none'" };
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { ...plain, Allow: 'GET, HEAD' });
+      response.end('Method not allowed\n');
+      return;
+    }
     let path;
     try {
       path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -65,27 +135,38 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     const known = types[extname(file)];
-    let size = -1;
-    if ((request.method === 'GET' || request.method === 'HEAD') && known && file.startsWith(root + sep)) {
-      try {
-        const info = await stat(file);
-        if (info.isFile()) size = info.size;
-      } catch {
-        size = -1;
-      }
-    }
-    if (size < 0) {
-      response.writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8', 'Content-Security-Policy': "default-src 'none'" });
+    const info = known && file.startsWith(root + sep) ? await fileInfo(file) : null;
+    if (!info) {
+      response.writeHead(404, plain);
       response.end('Not found\n');
       return;
     }
+    const copy = await chooseCopy(file, info, request.headers['accept-encoding']);
     const policy = file.startsWith(join(root, 'help') + sep) ? helpPolicy : pagePolicy;
-    response.writeHead(200, { ...headers, 'Content-Type': known, 'Content-Length': size, 'Content-Security-Policy': policy });
+    const tag = entityTag(copy.info, copy.coding);
+    const validators = {
+      ...headers,
+      ETag: tag,
+      'Last-Modified': new Date(info.mtimeMs).toUTCString(),
+      Vary: 'Accept-Encoding',
+    };
+    if (unchanged(request, tag, info.mtimeMs)) {
+      response.writeHead(304, validators);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {
+      ...validators,
+      'Content-Type': known,
+      'Content-Length': copy.info.size,
+      ...(copy.coding ? { 'Content-Encoding': copy.coding } : {}),
+      'Content-Security-Policy': policy,
+    });
     if (request.method === 'HEAD') {
       response.end();
       return;
     }
-    createReadStream(file).pipe(response);
+    createReadStream(copy.path).pipe(response);
   });
   return new Promise((resolvePromise, reject) => {
     server.once('error', reject);

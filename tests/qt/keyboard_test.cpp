@@ -74,12 +74,28 @@ TEST_F(KeyboardTest, TheMenuBarsAccessKeysWorkFromEveryWindow) {
     QApplication::setActiveWindow(earnings);
     AltAndLetter(earnings, U'И');
     EXPECT_EQ(windows.Property().State(), WindowState::Shown);
+    // With the Latin layout on: Alt+T, the key that bears the "е" of "М&енеджер".
+    QWidget* property = TopLevel("Form4");
+    QApplication::setActiveWindow(property);
+    QTest::keyClick(property, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(windows.Manager().State(), WindowState::Shown);
     QApplication::setActiveWindow(main);
     QTest::keyClick(main, Qt::Key_F1);
     ASSERT_NE(game.Help(), nullptr);
     QApplication::setActiveWindow(game.Help());
     AltAndLetter(game.Help()->Page(), U'С');
     EXPECT_EQ(windows.Showdown().State(), WindowState::Shown);
+}
+
+// With the Latin layout on, Alt and the key that bears a menu's Russian
+// letter opens it, as it does with the Russian layout.
+TEST_F(KeyboardTest, AccessKeysWorkOnALatinLayout) {
+    QWidget* main = PlayAndFocusMain();
+    QTest::keyClick(main->findChild<QLineEdit*>("Text4"), Qt::Key_H, Qt::AltModifier);  // "р": "&Работа"
+    EXPECT_EQ(game.Engine().windows.Earnings().State(), WindowState::Shown);
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_B, Qt::AltModifier);  // "и": "&Имущество"
+    EXPECT_EQ(game.Engine().windows.Property().State(), WindowState::Shown);
 }
 
 // Enter presses the button that has the focus, once.

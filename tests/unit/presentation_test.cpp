@@ -5,6 +5,7 @@
 #include "core/window.h"
 #include "presentation/box_text.h"
 #include "presentation/faces.h"
+#include "presentation/keyboard.h"
 #include "presentation/metrics.h"
 #include "presentation/text_layout.h"
 #include "presentation/utf.h"
@@ -188,6 +189,48 @@ TEST(WindowLayoutTest, PlacesEveryDrawnControlInTheContent) {
     EXPECT_EQ(layout.menuBar[1].box.x, layout.menuBar[0].box.Right() + kMenuBarItemGap);
     EXPECT_EQ(layout.menuBar[0].text.lines[0].text, "Игра");
     EXPECT_NE(Described(window).find("Option1 20,40 80x17"), std::string::npos);
+}
+
+TEST(KeyboardTest, EveryEditionHearsTheSameKeys) {
+    struct Case {
+        const char* key;
+        bool alt, shift;
+        const KeyAction* action;  // null: the game leaves the key alone
+    };
+    static constexpr KeyAction kClose = KeyAction::CloseWindow, kPress = KeyAction::PressFocused,
+                               kBack = KeyAction::PreviousStop, kAccess = KeyAction::AccessKey;
+    const Case cases[] = {
+        {"Escape", false, false, &kClose}, {" ", false, false, &kPress},  {"Enter", false, false, &kPress},
+        {"Tab", false, true, &kBack},      {"ф", true, false, &kAccess},  {"F", true, false, &kAccess},
+        {" ", true, false, nullptr},       {"x", false, false, nullptr}, {"Escape", true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const KeyRule* rule = RuleFor(c.key, c.alt, c.shift);
+        ASSERT_EQ(rule != nullptr, c.action != nullptr) << c.key;
+        if (rule != nullptr) EXPECT_EQ(rule->action, *c.action) << c.key;
+    }
+}
+
+// Alt and the key that bears the Russian letter, on any layout.
+TEST(KeyboardTest, ARussianLetterIsFoundOnItsLatinKey) {
+    EXPECT_EQ(LatinKeyOf("а"), 'f');
+    EXPECT_EQ(LatinKeyOf("Р"), 'h');
+    EXPECT_EQ(LatinKeyOf("ё"), '`');
+    EXPECT_EQ(LatinKeyOf("f"), '\0');
+    EXPECT_EQ(LatinKeyOf(""), '\0');
+}
+
+TEST(KeyboardTest, AnAccessKeyReachesTheMenuBarThenWhatThePlayerCanReach) {
+    Window window(kDesign);
+    window.Show();
+    EXPECT_EQ(AccessKeyTarget(window, "и"), window.IndexOf("Menu1"));
+    EXPECT_EQ(AccessKeyTarget(window, "в"), window.IndexOf("Menu2"));
+    EXPECT_EQ(AccessKeyTarget(window, "ч"), window.IndexOf("Option1"));
+    EXPECT_EQ(AccessKeyTarget(window, "x"), Window::npos);
+    window["Option1"].SetEnabled(false);
+    EXPECT_EQ(AccessKeyTarget(window, "ч"), Window::npos);
+    window.Hide();
+    EXPECT_EQ(AccessKeyTarget(window, "и"), Window::npos);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"a message box expected but not shown", "expect message = x\n", {1}},
         FailingScript{"colours", "expect Form1.Label21 colors 0,0,255 on 255,192,129\n", {1}},
         FailingScript{"window state", "expect Form8 is shown\nexpect Form2 is hidden\n", {1, 2}},
-        FailingScript{"an unknown command", "jump Form1\n", {1}}));
+        FailingScript{"an unknown command", "jump Form1\n", {1}},
+        FailingScript{"only a loaded window is laid out", "layout Form4\nlayout Form99\nlayout Form2\n", {1, 2}}));
 
 TEST(ScenarioRunnerTest, CommentsAndBlankLinesAreSkipped) {
     EXPECT_TRUE(RunText("# expect Form1.Label24 = 1\n\nexpect Form1.Label24 = 325\n").empty());
@@ -100,6 +101,17 @@ TEST(ScenarioRunnerTest, TheTraceWritesWhatEachCommandChangedAndEveryBox) {
     EXPECT_TRUE(has("3: Form1.Label24 \"0\" visible enabled unchecked 0,0,0 on 212,208,200"));
     EXPECT_EQ(text.find("\n4: "), std::string::npos);
     EXPECT_TRUE(has("5: box information \"Варнага\" \"У тебя нет больше денег\""));
+}
+
+TEST(ScenarioRunnerTest, ALayoutShowsTheWindowAsEveryEditionDrawsIt) {
+    std::istringstream in("layout Form2\nclick Form2.Command1\nlayout Form1\n");
+    std::ostringstream layouts;
+    EXPECT_TRUE(RunScript(in, nullptr, &layouts).empty());
+    const std::string text = layouts.str();
+    EXPECT_EQ(text.find("1: Form2 content "), 0u) << text;
+    EXPECT_NE(text.find("\n3: Form1 content "), std::string::npos) << text;
+    EXPECT_NE(text.find("  МенюИмущество menu "), std::string::npos) << text;
+    EXPECT_NE(text.find("Liberation Sans 11px at"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -281,7 +281,8 @@ test('Alt and a menu letter opens its window from every window, in either layout
   await windowOf(page, 'Form4').waitFor();
   assert.equal(await inWindow('Form4'), true);
   // And from the help page, a document of its own, where the page hears
-  // keys: WebKit runs no listener in a frame that may run no script.
+  // keys: WebKit runs none of the page's listeners in a document whose
+  // policy lets no script run, the help page's.
   if (engineName() !== 'webkit') {
     await controlOf(page, 'Form1', 'Image1').focus();
     await page.keyboard.press('F1');
@@ -415,6 +416,23 @@ test('the page sends a strict script policy and a window moves by its title bar'
   await page.mouse.up();
   const moved = await name.boundingBox();
   assert.deepEqual([moved.x - before.x, moved.y - before.y, moved.width], [100, 60, before.width]);
+  await page.context().close();
+});
+
+test('the help page runs no script, not even one put into it', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await page.keyboard.press('F1');
+  const frame = page.frameLocator('[data-window="Help"] iframe');
+  await frame.locator('h1').waitFor();
+  const ran = await frame.locator('head').evaluate(async (head) => {
+    const script = head.ownerDocument.createElement('script');
+    script.textContent = 'window.ran = true;';
+    head.append(script);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return head.ownerDocument.defaultView.ran === true;
+  });
+  assert.equal(ran, false);
   await page.context().close();
 });
 

@@ -45,6 +45,10 @@ export class Page {
     return this.tab.goto(url);
   }
 
+  reload() {
+    return this.tab.reload();
+  }
+
   // A function is called in the page with its one argument (JSON); a
   // string is run there as a script.
   async evaluate(fn, arg) {
@@ -78,9 +82,23 @@ export class Page {
     return { locator: (inner) => new Locator(this, [{ css }, { frame: true }, { css: inner }]) };
   }
 
-  // Console errors, uncaught errors and browser dialogs seen so far.
+  // Console errors, uncaught errors and browser dialogs seen so far (but
+  // the question before leaving a page, which dialogs() lists).
   problems() {
     return this.tab.problems();
+  }
+
+  // The kinds of browser dialog seen and dismissed so far: "beforeunload",
+  // "alert"... WebKit's WebDriver answers the question before leaving a
+  // page itself and shows none.
+  dialogs() {
+    return this.tab.dialogs();
+  }
+
+  // A command of Chromium's DevTools protocol; no other engine has one.
+  devTools(method, params) {
+    if (!this.tab.devTools) throw new Error('the DevTools protocol is Chromium\'s alone');
+    return this.tab.devTools(method, params);
   }
 
   async screenshot({ path } = {}) {

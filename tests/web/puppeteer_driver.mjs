@@ -39,16 +39,20 @@ export async function launchPuppeteer(engine) {
       const page = await context.newPage();
       await page.setViewport({ ...viewport, deviceScaleFactor });
       const problems = [];
+      const dialogs = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
       page.on('console', (message) => {
         if (message.type() === 'error') problems.push(`console: ${message.text()}`);
       });
       page.on('dialog', (dialog) => {
-        problems.push(`browser dialog: ${dialog.message()}`);
+        dialogs.push(dialog.type());
+        if (dialog.type() !== 'beforeunload') problems.push(`browser dialog: ${dialog.message()}`);
         dialog.dismiss().catch(() => {});
       });
+      let devTools = null;
       return {
         goto: (url) => page.goto(url),
+        reload: () => page.reload(),
         evaluate: (expression) => page.evaluate(expression),
         runScript: async (source) => {
           await page.evaluate(source);
@@ -77,6 +81,13 @@ export async function launchPuppeteer(engine) {
           }
         },
         problems: async () => [...problems],
+        dialogs: async () => [...dialogs],
+        ...(engine === 'chromium' && {
+          async devTools(method, params) {
+            devTools ??= await page.createCDPSession();
+            return devTools.send(method, params);
+          },
+        }),
         close: () => context.close(),
       };
     },

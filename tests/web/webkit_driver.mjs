@@ -186,6 +186,10 @@ export async function launchWebKit() {
           await session.command('POST', '/url', { url });
           await session.evaluate(`(() => { ${listenForProblems} })()`);
         },
+        async reload() {
+          await session.command('POST', '/refresh', {});
+          await session.evaluate(`(() => { ${listenForProblems} })()`);
+        },
         evaluate: (expression) => session.evaluate(expression),
         async runScript(source) {
           await session.command('POST', '/execute/sync', { script: source, args: [] });
@@ -225,6 +229,8 @@ export async function launchWebKit() {
           const inPage = await session.evaluate('window.varnagaProblems ?? []').catch(() => []);
           return [...session.dialogs, ...inPage];
         },
+        // WebDriver classic does not name a dialog's kind.
+        dialogs: async () => session.dialogs.map(() => 'dialog'),
         async close() {
           if (pressed.size) await session.command('DELETE', '/actions');
           await session.command('POST', '/url', { url: 'about:blank' });

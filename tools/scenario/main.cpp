@@ -1,5 +1,6 @@
 // Plays scenario scripts on the real engine and reports every failed check.
-// With --trace it first writes, for each script, what every command changed.
+// With --trace it first writes, for each script, what every command changed;
+// a script's `layout FORM` writes the window as every edition lays it out.
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (trace) std::cout << argv[i] << ":\n";
-        auto failures = varnaga::RunScript(file, trace ? &std::cout : nullptr);
+        auto failures = varnaga::RunScript(file, trace ? &std::cout : nullptr, &std::cout);
         for (const auto& failure : failures) {
             std::cout << argv[i] << ":" << failure.line << ": expected " << failure.expected << ", actual "
                       << failure.actual << "\n";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/control.h"
+#include "presentation/window_layout.h"
 #include "tools/scenario/harness.h"
 #include "tools/scenario/script_words.h"
 #include "tools/scenario/state_trace.h"
@@ -42,7 +43,7 @@ std::optional<std::string_view> AfterEquals(std::string_view rest) {
 
 class ScriptRun {
 public:
-    explicit ScriptRun(std::ostream* trace) {
+    ScriptRun(std::ostream* trace, std::ostream* layouts) : layouts_(layouts) {
         if (trace != nullptr) trace_.emplace(*trace);
     }
 
@@ -119,6 +120,8 @@ private:
         StartIfNeeded();
         if (command == "expect") {
             Expect(rest);
+        } else if (command == "layout") {
+            Layout(rest);
         } else if (harness_.programEnded) {
             Fail("only expect after the end of the game", std::string(line));
         } else if (command == "click") {
@@ -133,6 +136,15 @@ private:
             Fail("a command", std::string(line));
         }
         CheckDice();
+    }
+
+    // What every edition draws of the window: it reads without touching, as
+    // an expect does.
+    void Layout(std::string_view name) {
+        Window* window = FindWindow(name);
+        if (window == nullptr) return;
+        if (!window->Loaded()) return Fail(std::string(name) + " loaded to lay out", "the window is unloaded");
+        if (layouts_ != nullptr) *layouts_ << lineNumber_ << ": " << presentation::Described(*window);
     }
 
     static std::optional<long long> Whole(std::string_view word) {
@@ -340,12 +352,13 @@ private:
     std::size_t reportedMisfits_ = 0;
     int lineNumber_ = 0;
     bool started_ = false;
+    std::ostream* layouts_ = nullptr;
 };
 
 }  // namespace
 
-std::vector<ScriptFailure> RunScript(std::istream& script, std::ostream* trace) {
-    return ScriptRun(trace).Run(script);
+std::vector<ScriptFailure> RunScript(std::istream& script, std::ostream* trace, std::ostream* layouts) {
+    return ScriptRun(trace, layouts).Run(script);
 }
 
 }  // namespace varnaga

@@ -14,7 +14,10 @@ struct ScriptFailure {
 };
 
 // Plays one scenario script on a fresh game and gives every failure in order;
-// with a TRACE, writes there what each command changed (see StateTrace).
-std::vector<ScriptFailure> RunScript(std::istream& script, std::ostream* trace = nullptr);
+// with a TRACE, writes there what each command changed (see StateTrace);
+// with LAYOUTS, writes there each window a `layout` command asks for, as
+// every edition draws it.
+std::vector<ScriptFailure> RunScript(std::istream& script, std::ostream* trace = nullptr,
+                                     std::ostream* layouts = nullptr);
 
 }  // namespace varnaga

@@ -78,6 +78,8 @@ function textBox(design, events) {
   element.className = 'control textbox';
   element.spellcheck = false;
   element.autocomplete = 'off';
+  // Digits and the decimal point on a phone's keyboard; any text still goes.
+  if (design.numeric) element.inputMode = 'decimal';
   // Every change counts as typed, a paste or a screen reader's included.
   element.addEventListener('input', () => events.type(element.value));
   element.addEventListener('click', () => events.click());

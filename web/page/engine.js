@@ -3,9 +3,27 @@
 // blocks the page meanwhile).
 import createModule from './varnaga_engine.mjs';
 
+// The engine's code is fetched and compiled while it arrives, from the
+// moment this module runs (the page runs it as early as it can), by the one
+// request the page makes for it: a preload would be a second one in WebKit.
+const compiling = WebAssembly.compileStreaming(fetch(new URL('varnaga_engine.wasm', import.meta.url)));
+// A failure is the engine's to report when the page loads it, not before.
+compiling.catch(() => {});
+
 export class Engine {
   static async load(view) {
-    const module = await createModule({ view });
+    const module = await new Promise((resolve, reject) => {
+      compiling.catch(reject);
+      createModule({
+        view,
+        instantiateWasm(imports, receive) {
+          compiling
+            .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+            .catch(reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    });
     return new Engine(module, view);
   }
 

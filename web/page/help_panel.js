@@ -13,8 +13,10 @@ export class HelpPanel {
     this.frame = document.createElement('iframe');
     this.frame.className = 'help-frame';
     // Its own origin, so that the panel can read its title and hear Escape
-    // in it; no script runs there all the same.
-    this.frame.setAttribute('sandbox', 'allow-same-origin');
+    // in it. WebKit hands a frame to the service worker, and so shows the
+    // help page offline, only if its sandbox lets scripts run; the page's
+    // own policy lets none run there all the same.
+    this.frame.setAttribute('sandbox', 'allow-same-origin allow-scripts');
     this.frame.referrerPolicy = 'no-referrer';
     this.frame.src = helpUrl;
     this.frame.title = 'Помощь в игре';

@@ -1,5 +1,8 @@
 import { Engine } from './engine.js';
+import { keepTheGame } from './leaving.js';
 import { GameView } from './view.js';
+
+keepTheGame();
 
 const view = new GameView({
   desktop: document.getElementById('desktop'),
@@ -17,3 +20,9 @@ const asked = new URLSearchParams(location.search).get('seed') ?? '';
 const seed = /^\d{1,15}$/.test(asked) ? Number(asked) : -1;
 document.getElementById('new-game').addEventListener('click', () => engine.newGame(seed));
 engine.newGame(seed);
+
+// The whole site kept for offline play, once the game is up: the worker's
+// downloads never compete with the first window.
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`Без сети игра не пойдёт: ${error.message}`));
+}
