@@ -323,17 +323,17 @@ test('a window with nothing to focus is read once: by its caption and its summar
     if (round === 'opened') await page.keyboard.press('F5');
     assert.equal(await summary.evaluate((s) => s === document.activeElement), true, round);
     assert.equal((await spoken(page, '[data-window="Form13"]')).name, 'О программе');
-    // Of the window's text, the caption and the summary alone are there to
-    // be read, the summary once.
-    const heard = await read();
-    assert.deepEqual(heard.slice(0, 1), ['О программе'], round);
-    assert.equal(heard.length, 2, round);
-    assert.match(heard[1], /Версия 1\.1/);
+    // Of the window's text, the caption alone is there to be read, and the
+    // summary is said once, as its name: a focused line with text of its
+    // own would be read by its name and then its text.
+    assert.deepEqual(await read(), ['О программе'], round);
+    assert.match(await summary.getAttribute('aria-label'), /Версия 1\.1/);
+    assert.equal(await summary.textContent(), '', round);
     assert.doesNotMatch(await region.textContent(), /Версия/);
     // Away to the main window and back by the mouse.
     await controlOf(page, 'Form1', 'Image1').focus();
     assert.equal(await summary.isHidden(), true);
-    assert.ok((await read()).length > 2, 'the window\'s own text is back');
+    assert.ok((await read()).length > 1, 'the window\'s own text is back');
     await page.keyboard.press('F5');
   }
   await page.context().close();

@@ -99,7 +99,9 @@ export class Panel {
   // description, and takes any window that goes meanwhile for the one it
   // is in, losing its place.)
   focusWithSummary(summary) {
-    this.summary.textContent = summary;
+    // Its words are its name alone: a reader says a focused line's name and
+    // then reads its text, which would say them twice.
+    this.summary.setAttribute('aria-label', summary);
     this.summary.hidden = false;
     this.body.setAttribute('aria-hidden', 'true');
     this.summary.focus();
