@@ -42,6 +42,11 @@ export class Engine {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_layout(window)));
   }
 
+  // The page's room and its pointer: how the windows stand on the screen.
+  setScreen(width, height, touch) {
+    return JSON.parse(this.module.UTF8ToString(this.module._varnaga_set_screen(width, height, touch ? 1 : 0)));
+  }
+
   // What every window shares: its colours, its keys.
   presentation() {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_presentation()));

@@ -5,10 +5,12 @@ import { Panel } from './panel.js';
 
 export class HelpPanel {
   // onKey: the game's keys, heard in the page too; focusBack(element):
-  // moves the focus back to where it was before the help took it.
-  constructor(helpUrl, picturesUrl, { onKey, focusBack }) {
+  // moves the focus back to where it was before the help took it; onBack
+  // brings the main window forward; onHide is told when the panel has gone.
+  constructor(helpUrl, picturesUrl, { onKey, focusBack, onBack, onHide }) {
     this.focusBack = focusBack;
-    this.panel = new Panel({ name: 'Help', width: 552, height: 490, picturesUrl, onClose: () => this.close() });
+    this.onHide = onHide;
+    this.panel = new Panel({ name: 'Help', width: 552, height: 490, picturesUrl, onClose: () => this.close(), onBack });
     this.element = this.panel.element;
     this.frame = document.createElement('iframe');
     this.frame.className = 'help-frame';
@@ -42,15 +44,17 @@ export class HelpPanel {
     });
   }
 
-  open(desktop, beside) {
+  // arrange places the windows again once this one is in front.
+  open(desktop, beside, arrange) {
     if (this.element.hidden || !this.shownOnce) {
       const active = document.activeElement;
       this.panel.returnFocus = active && !this.element.contains(active) ? active : null;
     }
     this.shownOnce = true;
     this.element.hidden = false;
-    this.panel.place(desktop, beside);
     this.panel.toFront();
+    arrange?.();
+    this.panel.place(desktop, beside);
     this.element.focus();
   }
 
@@ -62,5 +66,6 @@ export class HelpPanel {
     if (this.element.hidden) return;
     if (this.element.contains(document.activeElement)) this.focusBack(this.panel.returnFocus);
     this.element.hidden = true;
+    this.onHide?.();
   }
 }

@@ -81,9 +81,12 @@ export class MenuBar {
     entry.letter = state.layout.accessKey || null;
     entry.fromEveryWindow = state.layout.fromEveryWindow;
     // A bar item where the engine places it.
-    if (!entry.parent && state.layout.x !== undefined) {
-      entry.box.style.left = `${state.layout.x}px`;
-      entry.box.style.width = `${state.layout.width}px`;
+    if (!entry.parent && state.layout.box) {
+      const [x, y, width, height] = state.layout.box;
+      entry.box.style.left = `${x}px`;
+      entry.box.style.top = `${y}px`;
+      entry.box.style.width = `${width}px`;
+      entry.box.style.height = `${height}px`;
     }
     entry.box.hidden = !state.visible;
     entry.enabled = state.enabled;
@@ -111,6 +114,9 @@ export class MenuBar {
     entry.element.setAttribute('aria-expanded', 'true');
     entry.menu.style.left = '0px';
     entry.menu.style.top = `${entry.box.offsetHeight}px`;
+    // A menu at the bar's right end opens leftwards, inside the window.
+    const over = entry.box.offsetLeft + entry.menu.offsetWidth - this.element.offsetWidth;
+    if (over > 0) entry.menu.style.left = `${-Math.min(over, entry.box.offsetLeft)}px`;
     if (focusFirst) this.menuEntries(entry)[0]?.element.focus();
   }
 

@@ -30,7 +30,7 @@ export function leave(element, { unload }) {
 }
 
 export class Panel {
-  constructor({ name, width, height, picturesUrl, onClose }) {
+  constructor({ name, width, height, picturesUrl, onClose, onBack }) {
     this.element = document.createElement('section');
     this.element.className = 'window';
     this.element.setAttribute('role', 'dialog');
@@ -63,7 +63,15 @@ export class Panel {
     close.tabIndex = -1;
     close.append(crossPicture());
     close.addEventListener('click', () => onClose());
-    titlebar.append(icon, this.caption, close);
+    // Where a window is shown alone, over the main window: the way back to it.
+    this.back = document.createElement('button');
+    this.back.type = 'button';
+    this.back.className = 'back-box';
+    this.back.tabIndex = -1;
+    this.back.hidden = true;
+    this.back.append(arrowPicture());
+    this.back.addEventListener('click', () => onBack?.());
+    titlebar.append(this.back, icon, this.caption, close);
     this.titlebar = titlebar;
 
     this.body = document.createElement('div');
@@ -111,11 +119,28 @@ export class Panel {
     this.caption.textContent = text;
   }
 
+  // The way back names the window it brings forward; none where there is
+  // no other window to go back to.
+  setBack(caption) {
+    this.back.hidden = caption === null;
+    if (caption !== null) {
+      this.back.setAttribute('aria-label', caption);
+      this.back.title = caption;
+    }
+  }
+
   // New windows open where a desktop puts them: each a step below and to
   // the right of the last, inside the page, and beside the main window
   // where the page has room, so that its menu bar stays in reach.
   place(desktop, beside = null) {
-    if (this.placed) return;
+    if (document.documentElement.classList.contains('alone')) {
+      this.placeAlone();
+      return;
+    }
+    if (this.placed) {
+      this.keepInView(desktop);
+      return;
+    }
     this.placed = true;
     const step = 28;
     const slot = opened++ % 8;
@@ -124,6 +149,25 @@ export class Panel {
     const start = room + rect.width <= desktop.clientWidth ? room : 24;
     const left = Math.max(0, Math.min(start + slot * step, desktop.clientWidth - rect.width));
     const top = Math.max(0, Math.min(16 + slot * step, desktop.clientHeight - rect.height));
+    this.element.style.left = `${left}px`;
+    this.element.style.top = `${top}px`;
+  }
+
+  // Shown alone, the window stands in the middle of the screen, or fills
+  // it where it is as wide.
+  placeAlone() {
+    const rect = this.element.getBoundingClientRect();
+    const root = document.documentElement;
+    this.element.style.left = `${Math.max(0, Math.floor((root.clientWidth - rect.width) / 2))}px`;
+    this.element.style.top = `${Math.max(0, Math.floor((root.clientHeight - rect.height) / 2))}px`;
+  }
+
+  // After the screen has turned, a window put where there was room keeps
+  // its title bar within reach.
+  keepInView(desktop) {
+    const rect = this.element.getBoundingClientRect();
+    const left = Math.max(0, Math.min(this.element.offsetLeft, desktop.clientWidth - rect.width));
+    const top = Math.max(0, Math.min(this.element.offsetTop, desktop.clientHeight - rect.height));
     this.element.style.left = `${left}px`;
     this.element.style.top = `${top}px`;
   }
@@ -159,6 +203,18 @@ export class Panel {
     this.titlebar.addEventListener('pointerup', stop);
     this.titlebar.addEventListener('pointercancel', stop);
   }
+}
+
+function arrowPicture() {
+  const ns = 'http://www.w3.org/2000/svg';
+  const svg = document.createElementNS(ns, 'svg');
+  svg.setAttribute('viewBox', '0 0 8 8');
+  svg.setAttribute('aria-hidden', 'true');
+  const path = document.createElementNS(ns, 'path');
+  path.setAttribute('d', 'M5.5 0L7 1.5 4.5 4 7 6.5 5.5 8 1.5 4z');
+  path.setAttribute('fill', '#000');
+  svg.append(path);
+  return svg;
 }
 
 function crossPicture() {

@@ -54,6 +54,19 @@ export class GameView {
         if (box === document.activeElement) box.setSelectionRange(box.value.length, box.value.length);
       });
     });
+    // A turned phone, a resized page, a mouse plugged into a tablet: the
+    // windows are placed again for the screen.
+    let waiting = false;
+    const changed = () => {
+      if (waiting) return;
+      waiting = true;
+      requestAnimationFrame(() => {
+        waiting = false;
+        this.screenChanged();
+      });
+    };
+    addEventListener('resize', changed);
+    matchMedia('(pointer: coarse)').addEventListener('change', changed);
     // A face that arrives after a window was drawn draws its lines anew.
     document.fonts.addEventListener('loadingdone', () => settleLinesIn(this.desktop));
   }
@@ -65,7 +78,61 @@ export class GameView {
     // The game's own colours, whatever the browser's or the desktop's.
     const style = document.documentElement.style;
     for (const [name, colour] of Object.entries(presentation.colours)) style.setProperty(`--${name}`, colour);
+    this.fitScreen();
     this.reset();
+  }
+
+  // The page's room and pointer, told to the engine, which decides how the
+  // windows stand: as designed, scaled, or laid out for a narrow screen,
+  // the last two one window at a time. The room is measured again once the
+  // arrangement is made: a page that no longer scrolls has lost its scroll
+  // bars, and has their room too.
+  fitScreen() {
+    const root = document.documentElement;
+    for (let tries = 0; tries < 2; ++tries) {
+      const screen = { width: root.clientWidth, height: root.clientHeight, touch: matchMedia('(pointer: coarse)').matches };
+      if (this.fit && ['width', 'height', 'touch'].every((k) => screen[k] === this.screen[k])) return;
+      this.screen = screen;
+      this.fit = this.engine.setScreen(screen.width, screen.height, screen.touch);
+      root.dataset.arrangement = this.fit.arrangement;
+      root.classList.toggle('alone', this.fit.arrangement !== 'designed');
+      root.style.setProperty('--scale', String(this.fit.scale));
+    }
+  }
+
+  screenChanged() {
+    const root = document.documentElement;
+    const touch = matchMedia('(pointer: coarse)').matches;
+    const { width, height } = this.screen;
+    if (root.clientWidth === width && root.clientHeight === height && touch === this.screen.touch) return;
+    // The engine sends every control again, placed for the screen.
+    this.fitScreen();
+    this.views.forEach((view, w) => view?.applyLayout(this.engine.layout(w)));
+    this.arrangeAlone();
+    this.views.forEach((view, w) => {
+      if (view && !view.element.hidden) view.panel.place(this.desktop, this.mainBeside(w));
+    });
+    if (this.help && !this.help.element.hidden) this.help.panel.place(this.desktop, this.mainBeside(-1));
+    settleLinesIn(this.desktop);
+  }
+
+  // Shown one at a time, only the front window is drawn, and each other
+  // has its way back to the main window while that is on screen. A window
+  // about to go leaves the front to the next, which is drawn before the
+  // focus comes to it.
+  arrangeAlone(leaving = null) {
+    const alone = document.documentElement.classList.contains('alone');
+    const shown = [...this.desktop.querySelectorAll(':scope > .window:not([hidden])')].filter((w) => w !== leaving);
+    const front = shown.sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
+    for (const element of shown) element.classList.toggle('behind', alone && element !== front);
+    const main = this.views[0];
+    const back = alone && main && !main.element.hidden && main.element !== leaving ? this.captions[0] : null;
+    this.views.forEach((view, w) => view?.panel.setBack(w === 0 ? null : back));
+    this.help?.panel.setBack(back);
+  }
+
+  bringMain() {
+    this.windowToFront(0);
   }
 
   reset() {
@@ -114,6 +181,7 @@ export class GameView {
     // The focus moves to where it returns before the window goes: moved
     // after, it would leave a control no longer there, and a screen reader
     // would say nothing of where it lands.
+    this.arrangeAlone(view.element);
     const back = this.whereFocusReturns(view);
     if (this.box.open) {
       if (view.element.contains(this.box.returnFocus)) this.box.returnFocus = back;
@@ -122,19 +190,23 @@ export class GameView {
     }
     leave(view.element, { unload: state === 0 });
     if (state === 0) this.views[w] = null;
+    this.arrangeAlone();
   }
 
   showWindow(w) {
     let view = this.views[w];
     if (!view) {
-      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl, this.presentation);
+      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl, this.presentation, () => this.bringMain());
       this.views[w] = view;
       view.element.hidden = true;
       this.desktop.append(view.element);
       view.panel.setCaption(this.captions[w]);
+      view.applyLayout(this.engine.layout(w));
       this.states[w].forEach((state, c) => state && view.show(c, state));
     }
     view.element.hidden = false;
+    view.panel.toFront();
+    this.arrangeAlone();
     view.panel.place(this.desktop, this.mainBeside(w));
     settleLinesIn(view.element);
     this.windowToFront(w);
@@ -154,6 +226,7 @@ export class GameView {
     const view = this.views[w];
     if (!view) return;
     view.panel.toFront();
+    this.arrangeAlone();
     const holder = this.box.open ? this.box.returnFocus : document.activeElement;
     if (view.element.contains(holder)) return;
     view.panel.returnFocus = holder;
@@ -213,11 +286,16 @@ export class GameView {
     if (!this.help) {
       this.help = new HelpPanel(this.helpUrl, this.picturesUrl, {
         onKey: (event) => this.menuKeys(event),
-        focusBack: (back) => this.focusOn(onScreen(standing(back)) ? standing(back) : this.topmostStop(this.help.element)),
+        focusBack: (back) => {
+          this.arrangeAlone(this.help.element);
+          this.focusOn(onScreen(standing(back)) ? standing(back) : this.topmostStop(this.help.element));
+        },
+        onBack: () => this.bringMain(),
+        onHide: () => this.arrangeAlone(),
       });
       this.desktop.append(this.help.element);
     }
-    this.help.open(this.desktop, this.mainBeside(-1));
+    this.help.open(this.desktop, this.mainBeside(-1), () => this.arrangeAlone());
   }
 
   // After each of the player's events: the box of a rule that has finished

@@ -10,13 +10,13 @@ import { Panel } from './panel.js';
 const focusable = 'button:not([disabled]), input:not([disabled]), [tabindex="0"]:not([aria-disabled="true"])';
 
 export class WindowView {
-  constructor(index, design, engine, picturesUrl, presentation) {
+  constructor(index, design, engine, picturesUrl, presentation, onBack) {
     this.index = index;
     this.design = design;
     this.engine = engine;
     this.presentation = presentation;
     const [width, height] = design.content;
-    this.panel = new Panel({ name: design.name, width, height, picturesUrl, onClose: () => engine.close(index) });
+    this.panel = new Panel({ name: design.name, width, height, picturesUrl, onClose: () => engine.close(index), onBack });
     this.element = this.panel.element;
     this.panel.body.style.backgroundColor = `rgb(${(design.back >> 16) & 255}, ${(design.back >> 8) & 255}, ${design.back & 255})`;
     this.controls = new Array(design.controls.length).fill(null);
@@ -82,7 +82,52 @@ export class WindowView {
       this.menu.show(design.name, state);
       return;
     }
-    this.controls[index]?.show(state);
+    const control = this.controls[index];
+    if (!control) return;
+    control.place(state.layout);
+    control.show(state);
+  }
+
+  // The window as the engine lays it out for the screen: its content's
+  // size, its menu bar's, and where a control answers a tap beyond its box.
+  applyLayout(layout) {
+    const [width, height] = layout.content;
+    this.panel.body.style.width = `${width}px`;
+    this.panel.body.style.height = `${height}px`;
+    if (this.menu) {
+      this.menu.element.style.height = `${layout.menuBarHeight}px`;
+      if (layout.menuItemHeight) this.element.style.setProperty('--menu-item-height', `${layout.menuItemHeight}px`);
+      else this.element.style.removeProperty('--menu-item-height');
+    }
+    for (const tap of this.element.querySelectorAll('.tap')) tap.remove();
+    const boxes = new Map(layout.controls.map((c) => [c.name, c.box]));
+    for (const { name, box, onBar } of layout.taps) {
+      if (boxes.get(name)?.every((v, i) => v === box[i])) continue;
+      this.drawTap(name, box, onBar);
+    }
+  }
+
+  // A control answers a tap in its square: an element of no look of its
+  // own beneath the window's controls, which hands the tap on.
+  drawTap(name, [x, y, width, height], onBar) {
+    const target = onBar
+      ? this.menu.element.querySelector(`[data-control="${name}"]`)
+      : this.controls[this.design.controls.findIndex((d) => d.name === name)]?.element;
+    if (!target) return;
+    const tap = document.createElement('div');
+    tap.className = 'tap';
+    tap.dataset.tap = name;
+    tap.setAttribute('aria-hidden', 'true');
+    tap.style.left = `${x}px`;
+    tap.style.top = `${y}px`;
+    tap.style.width = `${width}px`;
+    tap.style.height = `${height}px`;
+    tap.addEventListener('click', () => {
+      if (target.hidden || target.disabled) return;
+      if (target instanceof HTMLInputElement) target.focus();
+      else target.click();
+    });
+    (onBar ? this.menu.element : this.panel.body).prepend(tap);
   }
 
   stops() {
