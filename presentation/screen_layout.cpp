@@ -35,6 +35,7 @@ constexpr double kPictureMost = 1.5;  // nor does a picture
 // one that keeps this share keeps the window in fewer columns.
 constexpr double kPictureLeast = 0.35;
 constexpr double kPictureComfort = 0.7;
+constexpr int kPictureSmallest = 20;
 constexpr int kRowSpan = 12;
 
 Font AtPixels(Font font, int pixels) {
@@ -236,32 +237,44 @@ int NarrowLayouter::PlaceMenuBar(int width) {
     layout_.menuItemHeight = kTapTarget;
     if (items.empty()) return 0;
     // As few rows as their captions leave room for, as many items on each,
-    // each row shared out among its items.
-    std::vector<int> least;
-    int total = 0;
-    for (std::size_t i : items) {
-        const ControlDesign& d = Design(i);
-        least.push_back(std::max(kTapTarget, OneLineWidth(AtPixels(d.font, NarrowPixels(d)), ShownCaption(d)) +
-                                                 2 * kMenuPadding));
-        total += least.back();
-    }
-    std::vector<std::vector<std::pair<std::size_t, int>>> rows;
-    for (std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>((total + width - 1) / width));
-         rows.empty(); ++count) {
-        const std::size_t each = (items.size() + count - 1) / count;
-        std::vector<std::vector<std::pair<std::size_t, int>>> tried;
-        bool fit = true;
-        for (std::size_t k = 0; k < items.size(); k += each) {
-            tried.emplace_back();
-            int used = 0;
-            for (std::size_t j = k; j < std::min(items.size(), k + each); ++j) {
-                tried.back().emplace_back(items[j], least[j]);
-                used += least[j];
-            }
-            fit = fit && (used <= width || tried.back().size() == 1);
+    // each row shared out among its items; the captions a size smaller and
+    // closer to their edges where that spares a row.
+    using Rows = std::vector<std::vector<std::pair<std::size_t, int>>>;
+    auto rowsAt = [&](int pixels, int padding) {
+        std::vector<int> least;
+        int total = 0;
+        for (std::size_t i : items) {
+            const ControlDesign& d = Design(i);
+            least.push_back(std::max(kTapTarget, OneLineWidth(AtPixels(d.font, std::max(pixels, DesignPixels(d))), ShownCaption(d)) +
+                                                     2 * padding));
+            total += least.back();
         }
-        if (fit || count >= items.size()) rows = std::move(tried);
+        Rows rows;
+        for (std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>((total + width - 1) / width));
+             rows.empty(); ++count) {
+            const std::size_t each = (items.size() + count - 1) / count;
+            Rows tried;
+            bool fit = true;
+            for (std::size_t k = 0; k < items.size(); k += each) {
+                tried.emplace_back();
+                int used = 0;
+                for (std::size_t j = k; j < std::min(items.size(), k + each); ++j) {
+                    tried.back().emplace_back(items[j], least[j]);
+                    used += least[j];
+                }
+                fit = fit && (used <= width || tried.back().size() == 1);
+            }
+            if (fit || count >= items.size()) rows = std::move(tried);
+        }
+        return rows;
+    };
+    Rows rows = rowsAt(kNarrowPixels, kMenuPadding);
+    int pixels = kNarrowPixels;
+    if (Rows smaller = rowsAt(kLegiblePixels, kMenuPadding / 2 - 1); smaller.size() < rows.size()) {
+        rows = std::move(smaller);
+        pixels = kLegiblePixels;
     }
+    for (std::size_t i : items) At(i).room.pixels = std::max(pixels, DesignPixels(Design(i)));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         int sum = 0;
         for (const auto& item : rows[r]) sum += item.second;
@@ -319,7 +332,9 @@ int NarrowLayouter::PlaceSingle(std::size_t index, int x, int y, int width) {
         }
         case ControlKind::TextBox: height = kTapTarget; break;
         case ControlKind::Picture: {
-            double scale = std::min(double(width) / design.width, kPictureMost) * pictures;
+            // A small picture, a face or a sign, keeps a size to be made out.
+            const double least = std::min(1.0, double(kPictureSmallest) / std::min(design.width, design.height));
+            double scale = std::max(least, std::min(double(width) / design.width, kPictureMost) * pictures);
             if (TakesTaps(window_, index)) scale = std::max(scale, double(kTapTarget) / std::min(design.width, design.height));
             boxWidth = static_cast<int>(std::lround(design.width * scale));
             height = static_cast<int>(std::lround(design.height * scale));
@@ -356,7 +371,9 @@ int NarrowLayouter::PlaceGroup(const Cell& cell, int x, int y, int width, std::v
         }
         if (TakesTaps(window_, i)) need = std::max(need, double(kTapTarget) / std::min(box.width, box.height));
     }
-    const double scale = std::max(need, std::min(double(width) / bounds.width, kGroupMost));
+    // As large as the cell lets it be, up to its most, and like a picture
+    // smaller where room is short, but never below what it needs.
+    const double scale = std::max(need, std::min(double(width) / bounds.width, kGroupMost) * pictures);
     const int left = x + static_cast<int>(std::lround((width - bounds.width * scale) / 2));
     auto scaled = [&](int v, int origin) { return static_cast<int>(std::lround((v - origin) * scale)); };
     for (std::size_t i : members) {

@@ -125,12 +125,12 @@ constexpr NarrowCell kNarrow[] = {
     {"Label9", 5}, {"Label10", 7},
     {"Label7", 5}, {"Label8", 7},
     {"Label22", 5}, {"Label25", 2}, {"Command8", 3}, {"Text4", 2},
-    {"Label26", 12},
-    {"Label27", 8}, {"Label28", 3}, {"Label29", 1},
+    {"Label26", 6}, {"Label27", 6},
+    {"Label28", 11}, {"Label29", 1},
     {"Label33", 6}, {"Label35", 6},
     {"Label36", 6}, {"Label37", 6},
-    {"Label51", 7}, {"Label52", 3}, {"Label53", 2},
-    {"Label60", 8}, {"Image6", 4},
+    {"Label51", 5}, {"Label52", 2}, {"Label53", 1}, {"Image6", 4},
+    {"Label60", 12},
 };
 
 }  // namespace

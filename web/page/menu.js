@@ -78,6 +78,8 @@ export class MenuBar {
   show(name, state) {
     const entry = this.entries.get(name);
     showCaption(entry.caption, state.layout.text);
+    // Its shortcut at the caption's size.
+    entry.element.style.fontSize = `${state.layout.text.pixels}px`;
     entry.letter = state.layout.accessKey || null;
     entry.fromEveryWindow = state.layout.fromEveryWindow;
     // A bar item where the engine places it.

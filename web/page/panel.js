@@ -183,7 +183,9 @@ export class Panel {
   makeMovable() {
     let start = null;
     this.titlebar.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || event.target.closest('.close-box')) return;
+      // Shown alone, a window stays where it is.
+      if (event.button !== 0 || event.target.closest('.close-box, .back-box')) return;
+      if (document.documentElement.classList.contains('alone')) return;
       start = { x: event.clientX, y: event.clientY, left: this.element.offsetLeft, top: this.element.offsetTop };
       this.titlebar.setPointerCapture(event.pointerId);
       event.preventDefault();
