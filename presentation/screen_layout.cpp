@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -774,7 +775,7 @@ ScreenFit FitFor(std::span<Window* const> windows, Screen screen) {
     int widest = 0;
     int tallest = 0;
     int smallest = 1 << 20;
-    const Size room{screen.width, screen.height - kTouchTitleBar};
+    const Size room{std::max(1, screen.width), std::max(1, screen.height - kTouchTitleBar)};
     double scale = kScaledMost;
     for (const Window* window : windows) {
         const WindowDesign& design = window->Design();
@@ -822,6 +823,39 @@ const ScreenLayout& LayOutFor(const Window& window, const ScreenFit& fit) {
         case Arrangement::Narrow: layout = NarrowLayout(window, fit.room); break;
     }
     return kept.emplace(key, std::move(layout)).first->second;
+}
+
+std::string Described(const Window& window, const ScreenFit& fit) {
+    if (fit.arrangement == Arrangement::Designed) return Described(window);
+    const ScreenLayout& layout = LayOutFor(window, fit);
+    const auto controls = window.Controls();
+    std::string out;
+    char line[256];
+    std::snprintf(line, sizeof line, "%s %s %.3f content %dx%d menu bar %d\n", window.Design().name,
+                  fit.arrangement == Arrangement::Scaled ? "scaled" : "narrow", fit.scale, layout.content.width,
+                  layout.content.height, layout.menuBarHeight);
+    out += line;
+    auto describe = [&](std::size_t i, const char* what, const Rect& b) {
+        const Placement& p = layout.controls[i];
+        std::snprintf(line, sizeof line, "  %s%s %d,%d %dx%d", controls[i].Design().name, what, b.x, b.y, b.width, b.height);
+        out += line;
+        if (p.tap.width > 0 && p.tap != b) {
+            std::snprintf(line, sizeof line, " tap %d,%d %dx%d", p.tap.x, p.tap.y, p.tap.width, p.tap.height);
+            out += line;
+        }
+        out += '\n';
+        if (ShowsText(controls[i].Kind()) || controls[i].Kind() == ControlKind::MenuItem) {
+            DescribeText(out, ControlText(controls[i].Design(), controls[i].Text(), p.laidAnew ? &p.room : nullptr));
+        }
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlDesign& d = controls[i].Design();
+        if (d.kind == ControlKind::MenuItem && d.parent == nullptr) describe(i, " menu", layout.controls[i].box);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (IsDrawn(controls[i].Design())) describe(i, "", layout.controls[i].inContent);
+    }
+    return out;
 }
 
 }  // namespace varnaga::presentation

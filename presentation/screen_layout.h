@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/window.h"
@@ -88,6 +89,11 @@ bool TakesTaps(const Window& window, std::size_t index);
 
 // The window's narrow layout in a room of that size, its taps as its boxes.
 ScreenLayout NarrowLayout(const Window& window, Size room);
+
+// The window laid out on the screen as text, one line a control (its box
+// in the content and, where it is larger, its tap's square), for a reader
+// and a test to see.
+std::string Described(const Window& window, const ScreenFit& fit);
 
 // The squares where the window's controls answer a tap when it is drawn at
 // `scale`: each control's box grown to kTapTarget on screen, clear of every

@@ -64,6 +64,17 @@ WindowLayout LayOut(const Window& window) {
     return layout;
 }
 
+void DescribeText(std::string& out, const TextBlock& text) {
+    char line[256];
+    for (const TextLine& l : text.lines) {
+        std::snprintf(line, sizeof line, "    %s %dpx%s at %.2f,%.2f: ", FamilyName(text.face), text.pixels,
+                      IsBold(text.face) ? " bold" : "", l.x, l.baseline);
+        out += line;
+        out += l.text;
+        out += '\n';
+    }
+}
+
 std::string Described(const Window& window) {
     const WindowLayout layout = LayOut(window);
     std::string out;
@@ -71,15 +82,7 @@ std::string Described(const Window& window) {
     std::snprintf(line, sizeof line, "%s content %dx%d menu bar %d\n", window.Design().name, layout.content.width,
                   layout.content.height, layout.menuBarHeight);
     out += line;
-    auto describeText = [&out, &line](const TextBlock& text) {
-        for (const TextLine& l : text.lines) {
-            std::snprintf(line, sizeof line, "    %s %dpx%s at %.2f,%.2f: ", FamilyName(text.face), text.pixels,
-                          IsBold(text.face) ? " bold" : "", l.x, l.baseline);
-            out += line;
-            out += l.text;
-            out += '\n';
-        }
-    };
+    auto describeText = [&out](const TextBlock& text) { DescribeText(out, text); };
     for (const MenuItemLayout& item : layout.menuBar) {
         const Rect& b = item.box;
         std::snprintf(line, sizeof line, "  %s menu %d,%d %dx%d\n", window.Controls()[item.index].Design().name, b.x, b.y,

@@ -45,5 +45,7 @@ bool IsDrawn(const ControlDesign& design);
 
 // The layout as text, one line a control, for a reader and a test to see.
 std::string Described(const Window& window);
+// A text's lines so, one line each, below its control's.
+void DescribeText(std::string& out, const TextBlock& text);
 
 }  // namespace varnaga::presentation
