@@ -130,11 +130,6 @@ TextBlock TextFor(const Window& window, std::size_t index, const Placement& p) {
     return ControlText(control.Design(), control.Text(), p.laidAnew ? &p.room : nullptr);
 }
 
-bool ShowsText(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::OptionButton ||
-           kind == ControlKind::Frame || kind == ControlKind::TextBox;
-}
-
 }  // namespace
 
 std::string ControlLayoutJson(const Window& window, std::size_t index, const ScreenFit& fit) {

@@ -50,11 +50,6 @@ int NarrowPixels(const ControlDesign& d) {
     return std::max(d.kind == ControlKind::TextBox ? kTypedPixels : kNarrowPixels, DesignPixels(d));
 }
 
-bool ShowsText(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::OptionButton ||
-           kind == ControlKind::Frame || kind == ControlKind::TextBox;
-}
-
 // The caption as shown, without its access key's mark.
 std::u32string ShownCaption(const ControlDesign& d) {
     return Letters(MarksAccessKeys(d.kind) ? ParseAccessKey(d.caption).plain : std::string(d.caption));
@@ -70,16 +65,6 @@ bool Within(const Window& window, std::size_t index, std::size_t frame) {
         if (at == frame) return true;
     }
     return false;
-}
-
-Rect DesignInContent(const Window& window, std::size_t index) {
-    Rect box = ControlRect(window.Controls()[index].Design());
-    for (std::size_t at = ParentOf(window, index); at != npos; at = ParentOf(window, at)) {
-        const Rect outer = ControlRect(window.Controls()[at].Design());
-        box.x += outer.x;
-        box.y += outer.y;
-    }
-    return box;
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -365,7 +350,7 @@ int NarrowLayouter::PlaceGroup(const Cell& cell, int x, int y, int width, std::v
     double need = 0;
     for (std::size_t i : members) {
         const ControlDesign& d = Design(i);
-        const Rect box = DesignInContent(window_, i);
+        const Rect box = InContent(window_, Design(i));
         bounds = Union(bounds, box);
         if (ShowsText(d.kind) && d.caption[0] != '\0') {
             need = std::max(need, double(kLegiblePixels) / ControlText(d, d.caption).pixels);
@@ -379,7 +364,7 @@ int NarrowLayouter::PlaceGroup(const Cell& cell, int x, int y, int width, std::v
     auto scaled = [&](int v, int origin) { return static_cast<int>(std::lround((v - origin) * scale)); };
     for (std::size_t i : members) {
         const ControlDesign& d = Design(i);
-        const Rect box = DesignInContent(window_, i);
+        const Rect box = InContent(window_, Design(i));
         Placement& p = At(i);
         const int x0 = scaled(box.x, bounds.x);
         const int y0 = scaled(box.y, bounds.y);
@@ -592,8 +577,8 @@ ScreenLayout NarrowLayout(const Window& window, Size room) {
     const int width = room.width - 2 * kMargin;
     const int most = std::clamp((width + kColumnGap) / (kColumnLeast + kColumnGap), 1, 3);
 
-    // How tall the tallest column is with the rows in `columns`, the
-    // pictures at `share` of their size.
+    // The rows in `columns` runs, the pictures at `share` of their size,
+    // and the height of the menu bar above them.
     auto tried = [&](int columns, double share) {
         NarrowLayouter probe(window);
         probe.pictures = share;
@@ -604,20 +589,18 @@ ScreenLayout NarrowLayout(const Window& window, Size room) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             heights.push_back(probe.PlaceRows(rows, r, r + 1, 0, 0, columnWidth, placed));
         }
-        Split split = Balanced(heights, columns);
-        return std::pair{split, menu};
+        return std::pair{Balanced(heights, columns), menu};
     };
     auto fits = [&](int columns, double share) {
         const auto [split, menu] = tried(columns, share);
         return split.tallest + menu + 2 * kMargin <= room.height;
     };
     // The fewest columns that keep the pictures comfortable; else the
-    // columns that leave them the most.
+    // columns that leave them the most; where nothing fits, the columns
+    // that run over the least.
     int columns = 1;
-    double share = kPictureLeast;
-    bool found = false;
-    double bestShare = -1;
-    for (int k = 1; k <= most && !found; ++k) {
+    double share = -1;
+    for (int k = 1; k <= most; ++k) {
         double lo = kPictureLeast;
         double hi = 1;
         if (!fits(k, lo)) continue;
@@ -629,21 +612,17 @@ ScreenLayout NarrowLayout(const Window& window, Size room) {
                 (fits(k, middle) ? lo : hi) = middle;
             }
         }
-        if (lo >= kPictureComfort) {
-            columns = k;
-            share = lo;
-            found = true;
-        } else if (lo > bestShare) {
-            bestShare = lo;
+        if (lo > share) {
             columns = k;
             share = lo;
         }
+        if (lo >= kPictureComfort) break;
     }
-    if (!found && bestShare < 0) {
-        // Nothing fits: the fewest columns' overflow is the least surprise.
+    if (share < 0) {
+        share = kPictureLeast;
         int least = 1 << 30;
         for (int k = 1; k <= most; ++k) {
-            const int tallest = tried(k, kPictureLeast).first.tallest;
+            const int tallest = tried(k, share).first.tallest;
             if (tallest < least) {
                 least = tallest;
                 columns = k;
@@ -651,19 +630,11 @@ ScreenLayout NarrowLayout(const Window& window, Size room) {
         }
     }
 
+    const Split split = tried(columns, share).first;
     NarrowLayouter layouter(window);
     layouter.pictures = share;
     const int menu = layouter.PlaceMenuBar(room.width);
     const int columnWidth = (width - (columns - 1) * kColumnGap) / columns;
-    std::vector<int> heights;
-    {
-        NarrowLayouter probe(window);
-        probe.pictures = share;
-        probe.PlaceMenuBar(room.width);
-        std::vector<std::size_t> placed;
-        for (std::size_t r = 0; r < rows.size(); ++r) heights.push_back(probe.PlaceRows(rows, r, r + 1, 0, 0, columnWidth, placed));
-    }
-    const Split split = Balanced(heights, columns);
     int tallest = 0;
     std::vector<std::size_t> placed;
     for (std::size_t c = 0; c < split.starts.size(); ++c) {

@@ -9,10 +9,9 @@ namespace varnaga::presentation {
 
 namespace {
 
-bool ShowsText(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::OptionButton ||
-           kind == ControlKind::Frame || kind == ControlKind::TextBox;
-}
+bool OnMenuBar(const ControlDesign& d) { return d.kind == ControlKind::MenuItem && d.parent == nullptr; }
+
+}  // namespace
 
 Rect InContent(const Window& window, const ControlDesign& d) {
     Rect box = ControlRect(d);
@@ -23,9 +22,10 @@ Rect InContent(const Window& window, const ControlDesign& d) {
     return {outer.x + box.x, outer.y + box.y, box.width, box.height};
 }
 
-bool OnMenuBar(const ControlDesign& d) { return d.kind == ControlKind::MenuItem && d.parent == nullptr; }
-
-}  // namespace
+bool ShowsText(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::OptionButton ||
+           kind == ControlKind::Frame || kind == ControlKind::TextBox;
+}
 
 bool IsDrawn(const ControlDesign& design) { return design.kind != ControlKind::MenuItem && !design.StoresOnly(); }
 

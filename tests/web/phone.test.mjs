@@ -1,7 +1,8 @@
 // The game on a phone and a tablet, held upright and on its side, in the
 // browser VARNAGA_BROWSER names, its pointer a finger where the engine can
 // be told so (Chromium, Firefox; WebKitGTK keeps its mouse, and at a
-// phone's size is laid out for a narrow screen all the same): every window
+// phone's size is laid out for a narrow screen all the same, its window no
+// narrower than its tool bar lets it be): every window
 // and a message box in view without scrolling or zooming, every text
 // legible, every control answering a tap in a square of 44 CSS pixels, the
 // way back to the main window in reach, and a turn of the screen placing
@@ -13,6 +14,8 @@ import { box, controlOf, openGame, play, shownText, windowOf } from './game_page
 import { faults, measure } from './screen_check.mjs';
 
 const touch = engineName() !== 'webkit';
+// The widest window as designed, its frame included.
+const designWidth = 474;
 
 const upright = { width: 360, height: 640 };
 const onItsSide = { width: 640, height: 360 };
@@ -89,6 +92,12 @@ for (const screen of screens) {
     after(() => page.context().close());
 
     test('the name window and the main window stand alone, in view, legible and reached by a tap', async () => {
+      const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+      if (touch) assert.deepEqual({ width, height }, screen.viewport);
+      else {
+        const narrowAsAsked = width === screen.viewport.width || (screen.viewport.width < designWidth && width < designWidth);
+        assert.ok(height === screen.viewport.height && narrowAsAsked, `a ${width}x${height} window for ${screen.name}`);
+      }
       assert.equal(await page.evaluate(() => document.documentElement.dataset.arrangement), screen.arrangement);
       await assertFits(page, 'the name window');
       await play(page, 'Иван Петрович');
