@@ -738,14 +738,23 @@ bool GrowTaps(const Window& window, double scale, ScreenLayout& layout) {
     return true;
 }
 
-ScreenFit FitFor(std::span<Window* const> windows, Screen screen) {
-    static std::vector<std::pair<Screen, ScreenFit>> kept;
-    for (const auto& [seen, fit] : kept) {
-        if (seen == screen) return fit;
+namespace {
+
+// The smallest text the designs set, fitted as they are drawn.
+int SmallestDesignText(std::span<Window* const> windows) {
+    int smallest = 1 << 20;
+    for (const Window* window : windows) {
+        for (const ControlDesign& d : window->Design().controls) {
+            const bool texted = d.kind == ControlKind::MenuItem || (IsDrawn(d) && ShowsText(d.kind));
+            if (texted && d.caption[0] != '\0') smallest = std::min(smallest, ControlText(d, d.caption).pixels);
+        }
     }
+    return smallest;
+}
+
+ScreenFit Fitted(std::span<Window* const> windows, Screen screen) {
     int widest = 0;
     int tallest = 0;
-    int smallest = 1 << 20;
     const Size room{std::max(1, screen.width), std::max(1, screen.height - kTouchTitleBar)};
     double scale = kScaledMost;
     for (const Window* window : windows) {
@@ -756,23 +765,27 @@ ScreenFit FitFor(std::span<Window* const> windows, Screen screen) {
         tallest = std::max(tallest, content.height + bar + kTitleAllowance);
         scale = std::min({scale, double(room.width - 2 * kScaledMargin) / content.width,
                           double(room.height - 2 * kScaledMargin) / (content.height + bar)});
-        for (const ControlDesign& d : design.controls) {
-            if (!IsDrawn(d) && d.kind != ControlKind::MenuItem) continue;
-            if (!ShowsText(d.kind) && d.kind != ControlKind::MenuItem) continue;
-            if (d.caption[0] == '\0') continue;
-            smallest = std::min(smallest, ControlText(d, d.caption).pixels);
-        }
     }
-    ScreenFit fit{Arrangement::Narrow, 1, room};
-    if (!screen.touch && screen.width >= widest && screen.height >= tallest) {
-        fit = {Arrangement::Designed, 1, {}};
-    } else if (screen.touch && scale * smallest >= kLegiblePixels - kEpsilon) {
-        const bool taps = std::all_of(windows.begin(), windows.end(), [scale](const Window* window) {
-            ScreenLayout layout = DesignedLayout(*window);
-            return GrowTaps(*window, scale, layout);
-        });
-        if (taps) fit = {Arrangement::Scaled, scale, room};
+    if (!screen.touch) {
+        if (screen.width >= widest && screen.height >= tallest) return {Arrangement::Designed, 1, {}};
+        return {Arrangement::Narrow, 1, room};
     }
+    if (scale * SmallestDesignText(windows) < kLegiblePixels - kEpsilon) return {Arrangement::Narrow, 1, room};
+    const bool taps = std::all_of(windows.begin(), windows.end(), [scale](const Window* window) {
+        ScreenLayout layout = DesignedLayout(*window);
+        return GrowTaps(*window, scale, layout);
+    });
+    return taps ? ScreenFit{Arrangement::Scaled, scale, room} : ScreenFit{Arrangement::Narrow, 1, room};
+}
+
+}  // namespace
+
+ScreenFit FitFor(std::span<Window* const> windows, Screen screen) {
+    static std::vector<std::pair<Screen, ScreenFit>> kept;
+    for (const auto& [seen, fit] : kept) {
+        if (seen == screen) return fit;
+    }
+    const ScreenFit fit = Fitted(windows, screen);
     if (kept.size() > 64) kept.clear();
     kept.emplace_back(screen, fit);
     return fit;

@@ -51,8 +51,8 @@ EMSCRIPTEN_KEEPALIVE const char* varnaga_set_screen(int width, int height, int t
         game->SetScreen(screen);
         fit = varnaga::presentation::ScreenFitJson(game->Fit());
     } else {
-        varnaga::web::WebGame probe;
-        fit = varnaga::presentation::ScreenFitJson(varnaga::presentation::FitFor(probe.Engine().windows.All(), screen));
+        static const varnaga::web::WebGame windows;
+        fit = varnaga::presentation::ScreenFitJson(varnaga::presentation::FitFor(windows.Engine().windows.All(), screen));
     }
     return fit.c_str();
 }
