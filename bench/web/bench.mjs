@@ -13,6 +13,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { engineName, launch, siteFolder, startSite } from '../../tests/web/browser.mjs';
+import { engineArrived } from '../../tests/web/game_page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const loads = Number(process.argv[2] ?? 21);
@@ -39,12 +40,15 @@ for (const [from, to] of [[join(here, 'name_window.html'), 'name_window.html'], 
 const site = await startSite(folder);
 const browser = await launch();
 
-// Milliseconds from the start of navigation to the caption's first frame.
+// Milliseconds from the start of navigation to the caption's first frame,
+// and, in the game, to the engine's taking the window over.
+const arrivals = [];
 async function captionPaint(url) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
   const page = await context.newPage();
   await page.goto(url);
   const time = await page.waitForFunction(() => window.captionPainted, undefined, { timeout: 30_000 });
+  if (url === site.url) arrivals.push(await page.waitForFunction(() => window.engineTookOver, undefined, { timeout: 30_000 }));
   await context.close();
   return time;
 }
@@ -53,6 +57,7 @@ const game = [];
 const handWritten = [];
 await captionPaint(site.url);
 await captionPaint(`${site.url}name_window.html`);
+arrivals.length = 0;
 for (let i = 0; i < loads; ++i) {
   if (i % 2 === 0) {
     game.push(await captionPaint(site.url));
@@ -68,7 +73,7 @@ for (let i = 0; i < loads; ++i) {
 const listing = await browser.newContext({ viewport: { width: 1100, height: 760 } });
 const listed = await listing.newPage();
 await listed.goto(site.url);
-await listed.locator('[data-window="Form2"]').waitFor();
+await engineArrived(listed);
 await listed.waitForTimeout(500);
 const paths = await listed.evaluate(() => [location.pathname, ...performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)]);
 await listing.close();
@@ -90,6 +95,7 @@ async function flagClicks() {
   const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
   const page = await context.newPage();
   await page.goto(`${site.url}?seed=4`);
+  await engineArrived(page);
   await page.locator('[data-window="Form2"] input').fill('Иван');
   await page.locator('[data-window="Form2"] button.control').click();
   await page.locator('[data-window="Form1"]').waitFor();
@@ -140,6 +146,7 @@ const worked = median(turns.map((t) => t.worked));
 const shown = median(turns.map((t) => t.shown));
 console.log(`${engineName()}: name window painted with its caption, median of ${loads} alternating loads each:`);
 console.log(`  game ${ms(gameLoad)}, hand-written static page ${ms(staticLoad)}: ${(gameLoad / staticLoad).toFixed(2)}x (goal 1.10x)`);
+console.log(`  the engine took the window over after ${ms(median(arrivals))}`);
 const frameInterval = median(idle);
 // A turn shows in the next frame when that frame comes no later than an
 // idle frame would, give or take half a frame.

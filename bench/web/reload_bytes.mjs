@@ -11,7 +11,7 @@ import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { engineName, launch, siteFolder } from '../../tests/web/browser.mjs';
-import { answerBoxes, controlOf, play, windowOf } from '../../tests/web/game_page.mjs';
+import { answerBoxes, controlOf, engineArrived, play } from '../../tests/web/game_page.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const folder = process.argv[2] ?? siteFolder();
@@ -97,7 +97,7 @@ async function measure(withWorker) {
   for (const visit of ['first visit', 'reload']) {
     if (visit === 'reload') await page.reload();
     else await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await windowOf(page, 'Form2').waitFor();
+    await engineArrived(page);
     await row(`${visit}: the page`);
     await playThrough(page);
     if (withWorker) {

@@ -4,8 +4,16 @@ export async function openGame(browser, url, { seed = null, scale = 1, viewport 
   const context = await browser.newContext({ viewport, deviceScaleFactor: scale });
   const page = await context.newPage();
   await page.goto(seed === null ? url : `${url}?seed=${seed}`);
-  await page.locator('[data-window="Form2"]').waitFor();
+  await engineArrived(page);
   return page;
+}
+
+// The page shows its first window at once, drawn by the build; the engine
+// takes it over when it has arrived, and from then on the game answers.
+export async function engineArrived(page) {
+  await page.waitForFunction(
+    () => document.getElementById('first-window') === null && document.querySelector('[data-window="Form2"]:not([hidden])') !== null,
+  );
 }
 
 export const windowOf = (page, name) => page.locator(`[data-window="${name}"]`);

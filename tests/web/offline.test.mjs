@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { writeServiceWorker } from '../../web/write_service_worker.mjs';
 import { engineName, launch, siteFolder, startSite } from './browser.mjs';
-import { captionOf, controlOf, nextDay, play, windowOf } from './game_page.mjs';
+import { captionOf, controlOf, engineArrived, nextDay, play, windowOf } from './game_page.mjs';
 
 let browser;
 const folders = [];
@@ -45,7 +45,7 @@ async function open(url) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   const page = await context.newPage();
   await page.goto(url);
-  await windowOf(page, 'Form2').waitFor();
+  await engineArrived(page);
   return page;
 }
 
@@ -106,7 +106,7 @@ describe('offline', () => {
     await assert.rejects(fetch(site.url));
 
     await page.reload();
-    await windowOf(page, 'Form2').waitFor();
+    await engineArrived(page);
     await play(page, 'Иван');
     assert.equal(await captionOf(page, 'Form1'), 'Варнага - Иван');
     await nextDay(page);
@@ -144,7 +144,7 @@ describe('offline', () => {
 
     // This visit still plays the build it had; the browser finds the new one.
     await page.reload();
-    await windowOf(page, 'Form2').waitFor();
+    await engineArrived(page);
     // A browser may look for it a few seconds after the page has loaded.
     const caches = () => page.evaluate(() => caches.keys());
     for (let waited = 0; (await caches()).join() !== `varnaga-${version}`; waited += 100) {
@@ -152,7 +152,7 @@ describe('offline', () => {
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     await page.reload();
-    await windowOf(page, 'Form2').waitFor();
+    await engineArrived(page);
     await play(page, 'Иван');
     assert.match((await openHelp(page)).text, /бесплатно, как и прежде\./);
     assert.deepEqual(await page.problems(), []);

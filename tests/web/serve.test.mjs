@@ -1,12 +1,13 @@
 // The web edition's server and the build steps it serves from, without a
 // browser: validators and 304, the compressed copies by Accept-Encoding,
 // 405 for what it does not serve, nothing outside its folder, and the
-// service worker's list and version.
+// service worker's list and version, and the modules the page asks for.
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { compressSite } from '../../web/compress_site.mjs';
@@ -222,5 +223,20 @@ describe('the service worker', () => {
     const second = writeServiceWorker(folder);
     assert.notEqual(second.version, first.version);
     assert.notEqual(readFileSync(join(folder, 'sw.js'), 'utf8'), worker);
+  });
+});
+
+describe('the page', () => {
+  test('it asks for every module it runs at once, as soon as the first window is drawn', () => {
+    const pageFolder = join(dirname(fileURLToPath(import.meta.url)), '../../web/page');
+    const source = (file) => readFileSync(join(pageFolder, file), 'utf8');
+    const listed = JSON.parse(`[${/const modules = \[([^\]]*)\]/.exec(source('first_window.js'))[1].replace(/'/g, '"').replace(/,\s*$/, '')}]`);
+    // The engine's own module is the build's; it imports nothing.
+    const imported = new Set(['main.js']);
+    for (const module of imported) {
+      if (module === 'varnaga_engine.mjs') continue;
+      for (const [, name] of source(module).matchAll(/^import .* from '\.\/([\w.]+)';$/gm)) imported.add(name);
+    }
+    assert.deepEqual(listed.sort(), [...imported].sort());
   });
 });

@@ -3,10 +3,10 @@
 // blocks the page meanwhile).
 import createModule from './varnaga_engine.mjs';
 
-// The engine's code is fetched and compiled while it arrives, from the
-// moment this module runs (the page runs it as early as it can), by the one
-// request the page makes for it: a preload would be a second one in WebKit.
-const compiling = WebAssembly.compileStreaming(fetch(new URL('varnaga_engine.wasm', import.meta.url)));
+// The engine's code is compiled while it arrives, from the one request the
+// page made for it as it started (first_window.js; a preload would be a
+// second request in WebKit), or else from one made now.
+const compiling = WebAssembly.compileStreaming(globalThis.varnagaEngineCode ?? fetch(new URL('varnaga_engine.wasm', import.meta.url)));
 // A failure is the engine's to report when the page loads it, not before.
 compiling.catch(() => {});
 

@@ -23,10 +23,27 @@ function lineWithKey(element, line, column) {
 // once and each one that is off is spaced to the width it was laid out at.
 const unsettled = new Set();
 let settling = false;
+// Lines whose face has arrived since they were drawn.
+const faceArrived = new WeakSet();
+
+// A line drawn before its face has arrived is as wide as the face the
+// browser took meanwhile: it is read once its own face is there.
+function faceReady(line) {
+  if (faceArrived.has(line)) return true;
+  const style = getComputedStyle(line);
+  const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+  if (document.fonts.check(font, line.textContent)) return true;
+  const settle = () => {
+    faceArrived.add(line);
+    settleSoon(line);
+  };
+  document.fonts.load(font, line.textContent).then(settle, settle);
+  return false;
+}
 
 function settleLines() {
   settling = false;
-  const lines = [...unsettled].filter((line) => line.isConnected && line.offsetParent !== null);
+  const lines = [...unsettled].filter((line) => line.isConnected && line.offsetParent !== null && faceReady(line));
   unsettled.clear();
   const range = document.createRange();
   // A window drawn scaled as a whole draws its lines wider by its scale.
@@ -57,8 +74,7 @@ function settleSoon(line) {
   requestAnimationFrame(settleLines);
 }
 
-// The lines in `root` (a window just shown, the page once its faces have
-// arrived) are read again.
+// The lines in `root`, a window just shown, are read again.
 export function settleLinesIn(root) {
   for (const line of root.querySelectorAll('.line')) settleSoon(line);
 }

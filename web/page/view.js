@@ -30,6 +30,10 @@ export class GameView {
     this.box = new MessageBox(picturesUrl);
     this.announcer = new Announcer(document.getElementById('announcer'));
     this.gameOver = document.getElementById('game-over');
+    // The window the build drew into the page, shown before the engine came.
+    this.first = document.getElementById('first-window');
+    // None of the engine's until it has come.
+    this.views = [];
     this.help = null;
     document.addEventListener('keydown', (event) => this.menuKeys(event));
     // A text box reached by Tab keeps its text unselected, as on the
@@ -67,8 +71,6 @@ export class GameView {
     };
     addEventListener('resize', changed);
     matchMedia('(pointer: coarse)').addEventListener('change', changed);
-    // A face that arrives after a window was drawn draws its lines anew.
-    document.fonts.addEventListener('loadingdone', () => settleLinesIn(this.desktop));
   }
 
   attach(engine, designs, presentation) {
@@ -195,11 +197,18 @@ export class GameView {
 
   showWindow(w) {
     let view = this.views[w];
+    let first = null;
     if (!view) {
       view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl, this.presentation, () => this.bringMain());
       this.views[w] = view;
       view.element.hidden = true;
-      this.desktop.append(view.element);
+      if (this.first?.dataset.window === this.designs[w].name) {
+        first = { element: this.first, focused: this.first.contains(document.activeElement) ? document.activeElement : null };
+        this.first = null;
+        first.element.replaceWith(view.element);
+      } else {
+        this.desktop.append(view.element);
+      }
       view.panel.setCaption(this.captions[w]);
       view.applyLayout(this.engine.layout(w));
       this.states[w].forEach((state, c) => state && view.show(c, state));
@@ -210,6 +219,43 @@ export class GameView {
     view.panel.place(this.desktop, this.mainBeside(w));
     settleLinesIn(view.element);
     this.windowToFront(w);
+    // Once the engine has finished showing the window, before the page is
+    // drawn again.
+    if (first) queueMicrotask(() => this.takeOver(w, first));
+  }
+
+  // The window the build drew has given its place to the engine's: what the
+  // player typed in it goes to the engine, the focus and the caret stay
+  // where they were, the clicks made before the engine came are made now,
+  // one after another, and a press made then clicks when it is let go over
+  // the same control, as it would have.
+  async takeOver(w, { element, focused }) {
+    const names = this.designs[w].controls.map((d) => d.name);
+    const live = this.views[w].element;
+    for (const field of element.querySelectorAll('input[data-control]')) {
+      const c = names.indexOf(field.dataset.control);
+      if (field.value && c >= 0) this.engine.type(w, c, field.value);
+    }
+    const name = focused?.closest('[data-control]')?.dataset.control;
+    const counterpart = name && live.querySelector(`[data-control="${CSS.escape(name)}"]`);
+    if (counterpart) {
+      counterpart.focus();
+      if (focused instanceof HTMLInputElement) counterpart.setSelectionRange(focused.selectionStart, focused.selectionEnd, focused.selectionDirection);
+    }
+    const make = ({ control, close }) => {
+      if (close) return this.engine.close(w);
+      const c = names.indexOf(control);
+      return c >= 0 ? this.engine.click(w, c) : Promise.resolve();
+    };
+    const pressed = element.pressedBeforeEngine;
+    if (pressed) {
+      const target = pressed.close ? live.querySelector('.close-box') : live.querySelector(`[data-control="${CSS.escape(pressed.control)}"]`);
+      const letGo = (event) => {
+        if (target?.contains(event.target)) make(pressed);
+      };
+      document.addEventListener('pointerup', letGo, { once: true, capture: true });
+    }
+    for (const clicked of element.clicksBeforeEngine ?? []) await make(clicked);
   }
 
   // The main window, where it is on screen and w is another window.
