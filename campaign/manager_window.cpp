@@ -71,10 +71,21 @@ void LoadManagerWindow(Game& game) {
     }
 }
 
+// On a narrow screen: the manager and his fee, the taxes, the weapon's
+// licence, the campaign, his portrait last.
+constexpr NarrowCell kNarrow[] = {
+    {"Label1", 12}, {"Label2", 12},
+    {"Label3", 8}, {"Label4", 3}, {"Label5", 1},
+    {"Label6", 4}, {"Label7", 4}, {"Label9", 4},
+    {"Label20", 12}, {"Command1", 6}, {"Command7", 6},
+    {"Command2", 12}, {"Command3", 12}, {"Command4", 12}, {"Command5", 12}, {"Command6", 12},
+    {"Image1", 12},
+};
+
 }  // namespace
 
 const WindowDesign kManagerWindowDesign{
-    .name = "Form8", .caption = "Менеджер", .width = 7005, .height = 4845, .controls = kControls};
+    .name = "Form8", .caption = "Менеджер", .width = 7005, .height = 4845, .controls = kControls, .narrow = kNarrow};
 
 void BindManagerWindow(Game& game) {
     Window& manager = game.windows.Manager();

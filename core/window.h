@@ -12,6 +12,19 @@
 
 namespace varnaga {
 
+// One cell of the window as a screen too narrow for its design shows it:
+// the controls it holds and its share of its row, in twelfths; a row is
+// full at twelve. One control takes the whole cell; several, named with a
+// blank between, are kept together as they are drawn, as is a frame whose
+// own controls no later cell names; names joined by "|" share one place,
+// one of them shown at a time. A frame whose own controls the cells after
+// it name holds them in rows of its own, and with a share of 0 draws round
+// them wherever they are placed, taking no room itself.
+struct NarrowCell {
+    const char* controls = "";
+    int span = 12;
+};
+
 struct WindowDesign {
     const char* name = "";
     const char* caption = "";
@@ -19,6 +32,8 @@ struct WindowDesign {
     int height = 0;
     Rgb back = kWindowFace;
     std::span<const ControlDesign> controls;
+    // Every control the player sees, in the order a narrow screen shows them.
+    std::span<const NarrowCell> narrow;
 };
 
 enum class WindowState { Unloaded, Hidden, Shown };

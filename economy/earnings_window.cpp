@@ -72,10 +72,18 @@ void Choose(Game& game, const EarningScheme& chosen) {
     window.Hide();
 }
 
+// On a narrow screen: each kind of scheme under its heading, two a row.
+constexpr NarrowCell kNarrow[] = {
+    {kFrame, 12},
+    {"Label1", 12}, {"Option1", 6}, {"Option2", 6},
+    {"Label2", 12}, {"Option3", 6}, {"Option4", 6}, {"Option5", 6}, {"Option6", 6},
+    {"Command1", 12},
+};
+
 }  // namespace
 
 const WindowDesign kEarningsWindowDesign{
-    .name = "Form3", .caption = "Заработок", .width = 4680, .height = 3225, .controls = kControls};
+    .name = "Form3", .caption = "Заработок", .width = 4680, .height = 3225, .controls = kControls, .narrow = kNarrow};
 
 void BindEarningsWindow(Game& game) {
     Window& window = game.windows.Earnings();

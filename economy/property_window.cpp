@@ -84,10 +84,21 @@ void Buy(Game& game, const Holding& holding, const PropertyItem& item) {
     game.windows.Property().Hide();
 }
 
+// On a narrow screen: the picture, and under it the two frames of
+// purchases side by side.
+constexpr NarrowCell kNarrow[] = {
+    {"Frame1", 0},
+    {"Image1", 12},
+    {kCarFrame, 6}, {"Command5", 12}, {"Command6", 12}, {"Command7", 12}, {"Command8", 12}, {"Command9", 12},
+    {"Command10", 12},
+    {kDwellingFrame, 6}, {"Command11", 12}, {"Command12", 12}, {"Command13", 12}, {"Command14", 12},
+    {"Command15", 12}, {"Command16", 12},
+};
+
 }  // namespace
 
 const WindowDesign kPropertyWindowDesign{
-    .name = "Form4", .caption = "Имущество", .width = 6900, .height = 3720, .back = kLightGrey, .controls = kControls};
+    .name = "Form4", .caption = "Имущество", .width = 6900, .height = 3720, .back = kLightGrey, .controls = kControls, .narrow = kNarrow};
 
 void BindPropertyWindow(Game& game) {
     Window& window = game.windows.Property();

@@ -80,10 +80,18 @@ void Fight(Game& game, const Rival& rival) {
     game.windows.Showdown().Hide();
 }
 
+// On a narrow screen: how many go, then whom they meet, the picture last.
+constexpr NarrowCell kNarrow[] = {
+    {"Label1", 12},
+    {"Label3", 3}, {"Label2", 4}, {"Command6", 5},
+    {"Command1", 6}, {"Command2", 6}, {"Command3", 6}, {"Command4", 6}, {"Command5", 12},
+    {"Image1", 12},
+};
+
 }  // namespace
 
 const WindowDesign kShowdownWindowDesign{
-    .name = "Form11", .caption = "Стрелка", .width = 6375, .height = 4020, .controls = kControls};
+    .name = "Form11", .caption = "Стрелка", .width = 6375, .height = 4020, .controls = kControls, .narrow = kNarrow};
 
 void BindShowdownWindow(Game& game) {
     Window& window = game.windows.Showdown();

@@ -65,10 +65,17 @@ void EnterCasino(Game& game, Window& casino) {
     }
 }
 
+// On a narrow screen: the picture, the casino's games, then each pastime.
+constexpr NarrowCell kNarrow[] = {
+    {"Image1", 12},
+    {"Frame2", 12}, {"Command1", 6}, {"Command2", 6},
+    {"Command4", 12}, {"Command5", 12}, {"Command6", 12}, {"Command7", 12},
+};
+
 }  // namespace
 
 const WindowDesign kLeisureWindowDesign{
-    .name = "Form6", .caption = "Развлечься", .width = 6270, .height = 3675, .controls = kControls};
+    .name = "Form6", .caption = "Развлечься", .width = 6270, .height = 3675, .controls = kControls, .narrow = kNarrow};
 
 void BindLeisureWindow(Game& game) {
     Window& leisure = game.windows.Leisure();

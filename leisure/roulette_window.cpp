@@ -129,10 +129,22 @@ void PlaceBet(Game& game, const RouletteBet& bet) {
     }
 }
 
+// On a narrow screen: the bets in their rows, the stake between its
+// arrows, the spin and its outcome, the wheel last.
+constexpr NarrowCell kNarrow[] = {
+    {"Label1", 12},
+    {"Command6", 4}, {"Command1", 4}, {"Command2", 4},
+    {"Command5", 4}, {"Command3", 4}, {"Command4", 4},
+    {"Label8", 4}, {"Command10", 2}, {"Label10", 3}, {"Command11", 2}, {"Label9", 1},
+    {"Command9", 12},
+    {"Label7", 12},
+    {"Image1", 12},
+};
+
 }  // namespace
 
 const WindowDesign kRouletteWindowDesign{
-    .name = "Form9", .caption = "Рулетка", .width = 6840, .height = 4560, .controls = kControls};
+    .name = "Form9", .caption = "Рулетка", .width = 6840, .height = 4560, .controls = kControls, .narrow = kNarrow};
 
 void BindRouletteWindow(Game& game) {
     Window& roulette = game.windows.Roulette();

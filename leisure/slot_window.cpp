@@ -66,10 +66,19 @@ void Spin(Game& game) {
     money.Add(won ? *stake : -*stake);
 }
 
+// On a narrow screen: the stake, the lever, the numbers, the machine with
+// its win beside it.
+constexpr NarrowCell kNarrow[] = {
+    {"Label2", 7}, {"Text1", 5},
+    {"Command1", 12},
+    {"Label3", 12},
+    {"Image1", 7}, {"Label1", 5},
+};
+
 }  // namespace
 
 const WindowDesign kSlotWindowDesign{
-    .name = "Form10", .caption = "Однорукий Джо", .width = 6075, .height = 4275, .controls = kControls};
+    .name = "Form10", .caption = "Однорукий Джо", .width = 6075, .height = 4275, .controls = kControls, .narrow = kNarrow};
 
 void BindSlotWindow(Game& game) {
     game.windows.Slots().SetClickRule("Command1", [&game] { Spin(game); });

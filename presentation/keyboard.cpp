@@ -1,5 +1,8 @@
 #include "presentation/keyboard.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/access_key.h"
 #include "core/spoken_name.h"
 #include "presentation/utf.h"
@@ -40,6 +43,15 @@ std::string AccessKeyOf(const Control& control) {
     if (caption.keyAt == std::string::npos) return {};
     const std::u32string rest = Letters(std::string_view(caption.plain).substr(caption.keyAt));
     return rest.empty() ? std::string{} : AccessLetter(Utf8(rest.substr(0, 1)));
+}
+
+bool AnswersFromEveryWindow(const Window& window, std::size_t item) {
+    const auto& designs = window.Design().controls;
+    const ControlDesign& d = designs[item];
+    if (d.kind != ControlKind::MenuItem || d.parent != nullptr) return false;
+    return std::none_of(designs.begin(), designs.end(), [&d](const ControlDesign& c) {
+        return c.parent != nullptr && std::string_view(c.parent) == d.name;
+    });
 }
 
 const KeyRule* RuleFor(std::string_view key, bool alt, bool shift) {

@@ -16,6 +16,7 @@ enum class KeyAction {
     PreviousStop,
     MenuBar,       // to the menu bar and back
     AccessKey,     // Alt and the underlined letter of a caption or menu item
+    MenuAccessKey, // Alt and the underlined letter of a menu bar's item that acts
     Shortcut,      // a menu item's own key (F1, F5)
 };
 
@@ -26,6 +27,7 @@ enum class KeyReach {
     SecondaryWindow,  // any game window but the main and the name window
     WindowWithMenu,
     MenuWindow,       // anywhere in the window that holds the menu item
+    EveryWindow,      // any game window, the help page's too, while the main window is shown
 };
 
 struct KeyRule {
@@ -45,6 +47,9 @@ inline constexpr KeyRule kKeyRules[] = {
     {"F10", false, false, KeyAction::MenuBar, KeyReach::WindowWithMenu},
     {"Alt", true, false, KeyAction::MenuBar, KeyReach::WindowWithMenu},
     {"Letter", true, false, KeyAction::AccessKey, KeyReach::Window},
+    // The main window's menu bar answers from every window, so that a player
+    // opens any window from any other; a window's own access key comes first.
+    {"Letter", true, false, KeyAction::MenuAccessKey, KeyReach::EveryWindow},
     {"Shortcut", false, false, KeyAction::Shortcut, KeyReach::MenuWindow},
 };
 
@@ -88,6 +93,11 @@ std::string AccessLetter(std::string_view letter);
 
 // The control's access key, in lower case; empty where its caption marks none.
 std::string AccessKeyOf(const Control& control);
+
+// Whether the menu item answers its access key from every game window, the
+// MenuAccessKey rule: an item on the bar that acts, not one that opens a
+// menu, which belongs to its own window.
+bool AnswersFromEveryWindow(const Window& window, std::size_t item);
 
 // Whether the keyboard stops at the control: a button, a text box, an
 // option, the flag (a picture that acts), or a figure, read-only.

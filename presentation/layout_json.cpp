@@ -7,6 +7,7 @@
 #include "presentation/metrics.h"
 #include "presentation/palette.h"
 #include "presentation/json_writer.h"
+#include "presentation/screen_layout.h"
 #include "presentation/window_layout.h"
 
 namespace varnaga::presentation {
@@ -61,6 +62,7 @@ const char* ActionName(KeyAction action) {
         case KeyAction::PreviousStop: return "previousStop";
         case KeyAction::MenuBar: return "menuBar";
         case KeyAction::AccessKey: return "accessKey";
+        case KeyAction::MenuAccessKey: return "menuAccessKey";
         case KeyAction::Shortcut: return "shortcut";
     }
     return "";
@@ -73,67 +75,163 @@ const char* ReachName(KeyReach reach) {
         case KeyReach::SecondaryWindow: return "secondaryWindow";
         case KeyReach::WindowWithMenu: return "windowWithMenu";
         case KeyReach::MenuWindow: return "menuWindow";
+        case KeyReach::EveryWindow: return "everyWindow";
     }
     return "";
 }
 
 }  // namespace
 
-std::string ControlLayoutJson(const Window& window, std::size_t index) {
+namespace {
+
+const char* ArrangementName(Arrangement arrangement) {
+    switch (arrangement) {
+        case Arrangement::Designed: return "designed";
+        case Arrangement::Scaled: return "scaled";
+        case Arrangement::Narrow: return "narrow";
+    }
+    return "designed";
+}
+
+void WriteBox(Json& json, const char* key, const Rect& r) {
+    json.Key(key);
+    json.Open('[');
+    for (int v : {r.x, r.y, r.width, r.height}) json.Element(v);
+    json.Close(']');
+}
+
+// A menu bar item's place on the bar and its caption there: as the design
+// lays the bar out, or in the middle of the item a narrow screen gives it.
+struct BarItem {
+    Rect box;
+    TextBlock text;
+};
+
+BarItem MenuBarItem(const Window& window, std::size_t index, const ScreenFit& fit) {
     const Control& control = window.Controls()[index];
+    if (fit.arrangement != Arrangement::Narrow) {
+        for (MenuItemLayout& item : LayOut(window).menuBar) {
+            if (item.index == index) return {item.box, std::move(item.text)};
+        }
+        return {};
+    }
+    const Placement& p = LayOutFor(window, fit).controls[index];
+    TextBlock text = ControlText(control.Design(), control.Text(), &p.room);
+    for (TextLine& line : text.lines) {
+        line.x = (p.box.width - line.width) / 2.0;
+        line.top = (p.box.height - text.linePitch) / 2.0;
+        line.baseline = line.top + text.ascent;
+    }
+    return {p.box, std::move(text)};
+}
+
+TextBlock TextFor(const Window& window, std::size_t index, const Placement& p) {
+    const Control& control = window.Controls()[index];
+    return ControlText(control.Design(), control.Text(), p.laidAnew ? &p.room : nullptr);
+}
+
+}  // namespace
+
+std::string ControlLayoutJson(const Window& window, std::size_t index, const ScreenFit& fit) {
+    const Control& control = window.Controls()[index];
+    const ControlDesign& d = control.Design();
     Json json;
     json.Open('{');
     json.Text("accessKey", AccessKeyOf(control));
-    if (control.Kind() == ControlKind::MenuItem) {
-        for (const MenuItemLayout& item : LayOut(window).menuBar) {
-            if (item.index != index) continue;
+    if (d.kind == ControlKind::MenuItem) {
+        json.Bool("fromEveryWindow", AnswersFromEveryWindow(window, index));
+        if (d.parent == nullptr) {
+            const BarItem item = MenuBarItem(window, index, fit);
             json.Number("x", item.box.x);
             json.Number("width", item.box.width);
+            WriteBox(json, "box", item.box);
             WriteText(json, item.text);
+        } else {
+            WriteText(json, TextFor(window, index, LayOutFor(window, fit).controls[index]));
         }
-        if (control.Design().parent != nullptr) WriteText(json, ControlText(control.Design(), control.Text()));
-    } else if (IsDrawn(control.Design())) {
-        const ControlLayout layout = LayOutControl(window, index);
-        if (layout.showsText) WriteText(json, layout.text);
+    } else if (IsDrawn(d)) {
+        const Placement& p = LayOutFor(window, fit).controls[index];
+        WriteBox(json, "box", p.box);
+        if (d.kind == ControlKind::Line) {
+            json.Key("ends");
+            json.Open('[');
+            for (int v : {p.ends.x1, p.ends.y1, p.ends.x2, p.ends.y2}) json.Element(v);
+            json.Close(']');
+        }
+        if (ShowsText(d.kind)) WriteText(json, TextFor(window, index, p));
     }
     json.Close('}');
     return json.Take();
 }
 
-std::string WindowLayoutJson(const Window& window) {
-    const WindowLayout layout = LayOut(window);
+std::string WindowLayoutJson(const Window& window, const ScreenFit& fit) {
+    const ScreenLayout& layout = LayOutFor(window, fit);
+    const auto controls = window.Controls();
     Json json;
     json.Open('{');
     json.Text("name", window.Design().name);
+    json.Text("arrangement", ArrangementName(fit.arrangement));
+    json.Number("scale", fit.scale);
     json.Key("content");
     json.Open('[');
     json.Element(layout.content.width);
     json.Element(layout.content.height);
     json.Close(']');
     json.Number("menuBarHeight", layout.menuBarHeight);
+    json.Number("menuItemHeight", layout.menuItemHeight);
     json.Key("controls");
     json.Open('[');
-    auto box = [&json](const Rect& r) {
-        json.Key("box");
-        json.Open('[');
-        for (int v : {r.x, r.y, r.width, r.height}) json.Element(v);
-        json.Close(']');
-    };
-    for (const MenuItemLayout& item : layout.menuBar) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlDesign& d = controls[i].Design();
+        if (d.kind != ControlKind::MenuItem || d.parent != nullptr) continue;
+        const BarItem item = MenuBarItem(window, i, fit);
         json.Open('{');
-        json.Text("name", window.Controls()[item.index].Design().name);
-        box(item.box);
+        json.Text("name", d.name);
+        WriteBox(json, "box", item.box);
         WriteText(json, item.text);
         json.Close('}');
     }
-    for (const ControlLayout& control : layout.controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlDesign& d = controls[i].Design();
+        if (!IsDrawn(d)) continue;
+        const Placement& p = layout.controls[i];
         json.Open('{');
-        json.Text("name", window.Controls()[control.index].Design().name);
-        box(control.inContent);
-        if (control.showsText) WriteText(json, control.text);
+        json.Text("name", d.name);
+        WriteBox(json, "box", p.inContent);
+        if (ShowsText(d.kind)) WriteText(json, TextFor(window, i, p));
         json.Close('}');
     }
     json.Close(']');
+    // Where each control answers a tap, where that is more than its box:
+    // in the content, or for a menu bar item in the bar.
+    json.Key("taps");
+    json.Open('[');
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Placement& p = layout.controls[i];
+        if (p.tap.width == 0) continue;
+        json.Open('{');
+        json.Text("name", controls[i].Design().name);
+        json.Bool("onBar", controls[i].Kind() == ControlKind::MenuItem);
+        WriteBox(json, "box", p.tap);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+    return json.Take();
+}
+
+std::string ScreenFitJson(const ScreenFit& fit) {
+    Json json;
+    json.Open('{');
+    json.Text("arrangement", ArrangementName(fit.arrangement));
+    json.Number("scale", fit.scale);
+    json.Key("room");
+    json.Open('[');
+    json.Element(fit.room.width);
+    json.Element(fit.room.height);
+    json.Close(']');
+    json.Number("titleBar", fit.arrangement == Arrangement::Designed ? 0 : kTouchTitleBar);
+    json.Number("tapTarget", kTapTarget);
     json.Close('}');
     return json.Take();
 }

@@ -43,6 +43,11 @@ inline constexpr int kFrameCaptionLeft = 8;
 // "число" never touches the day beside it, nor "100" its "%".
 inline constexpr int kLabelGap = 1;
 
+// What a finger and an eye need of a phone or a tablet: a control answers a
+// tap within a square this big, and no text is smaller.
+inline constexpr int kTapTarget = 44;
+inline constexpr int kLegiblePixels = 12;
+
 // Twips to logical pixels: 15 twips to a pixel at 96 dpi.
 constexpr int PixelsFromTwips(int twips) { return twips / 15; }
 

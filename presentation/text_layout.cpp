@@ -12,7 +12,6 @@ namespace varnaga::presentation {
 
 namespace {
 
-constexpr int kSmallestPixels = 6;
 // The figures the game shows change every day; past this many the kept
 // layouts are let go rather than kept for ever.
 constexpr std::size_t kMostKept = 4096;
@@ -156,8 +155,8 @@ Trial Tried(const TextSetting& s, std::u32string_view text, Face face, int pixel
 // nearly in proportion, so the search starts from the size the design's
 // overflow suggests. The smallest size where none fits.
 Trial Shrunk(const TextSetting& s, std::u32string_view text, Face face, int pixels) {
-    Trial best = Tried(s, text, face, kSmallestPixels);
-    int fits = kSmallestPixels;
+    Trial best = Tried(s, text, face, s.smallestPixels);
+    int fits = s.smallestPixels;
     int tooLarge = pixels;
     while (tooLarge - fits > 1) {
         const int middle = (fits + tooLarge) / 2;
@@ -204,7 +203,7 @@ TextBlock LayOutText(const TextSetting& s, std::u32string_view text, std::size_t
         if (narrow && narrower.fits) {
             trial = std::move(narrower);
             narrowed = true;
-        } else if (pixels > kSmallestPixels) {
+        } else if (pixels > s.smallestPixels) {
             trial = Shrunk(s, text, design, pixels);
             shrunk = true;
         }
@@ -240,9 +239,13 @@ TextBlock LayOutText(const TextSetting& s, std::u32string_view text, std::size_t
 
 namespace {
 
-TextBlock LaidOutControlText(const ControlDesign& d, std::string_view text) {
-    const Rect box = ControlRect(d);
-    TextSetting s{.font = d.font, .room = {0, 0, box.width, box.height}, .alignment = d.alignment};
+TextBlock LaidOutControlText(const ControlDesign& d, std::string_view text, const TextRoom* room) {
+    const Rect design = ControlRect(d);
+    const Rect box = room ? Rect{0, 0, room->box.width, room->box.height} : design;
+    Font font = d.font;
+    if (room) font.points = room->pixels * 72.0 / 96.0;
+    TextSetting s{.font = font, .room = {0, 0, box.width, box.height}, .alignment = d.alignment};
+    if (room) s.smallestPixels = std::min(room->pixels, kLegiblePixels);
     std::u32string letters;
     std::size_t accessKey = std::u32string::npos;
     if (MarksAccessKeys(d.kind)) {
@@ -273,14 +276,14 @@ TextBlock LaidOutControlText(const ControlDesign& d, std::string_view text) {
             s.vertical = VerticalAlignment::Centre;
             // A caption that fits one line at the design's size keeps it;
             // a graphical button's caption is never broken.
-            if (d.graphical || OneLineWidth(d.font, letters) <= s.room.width) return LayOutText(s, letters, accessKey);
+            if (d.graphical || OneLineWidth(font, letters) <= s.room.width) return LayOutText(s, letters, accessKey);
             s.wrap = Wrap::Words;
             s.fit = true;
             return LayOutText(s, PricesKeptWhole(letters), accessKey);
         }
         case ControlKind::Frame: {
             // One line on the frame's top edge, which runs through its middle.
-            const Vertical v = VerticalOf(FaceOf(d.font), PixelsFromPoints(d.font.points));
+            const Vertical v = VerticalOf(FaceOf(font), PixelsFromPoints(font.points));
             const int height = static_cast<int>(std::lround(v.ascent) + std::lround(v.descent));
             s.room = {kFrameCaptionLeft, 0, std::max(0, box.width - kFrameCaptionLeft), height};
             s.alignment = Alignment::Left;
@@ -298,14 +301,19 @@ TextBlock LaidOutControlText(const ControlDesign& d, std::string_view text) {
 
 }  // namespace
 
-TextBlock ControlText(const ControlDesign& design, std::string_view text) {
+TextBlock ControlText(const ControlDesign& design, std::string_view text, const TextRoom* room) {
     static std::unordered_map<std::string, TextBlock> kept;
     const ControlDesign* address = &design;
     std::string key(reinterpret_cast<const char*>(&address), sizeof address);
+    key += room ? '\1' : '\0';
+    if (room) {
+        const int measures[] = {room->box.width, room->box.height, room->pixels};
+        key.append(reinterpret_cast<const char*>(measures), sizeof measures);
+    }
     key += text;
     if (auto found = kept.find(key); found != kept.end()) return found->second;
     if (kept.size() >= kMostKept) kept.clear();
-    return kept.emplace(std::move(key), LaidOutControlText(design, text)).first->second;
+    return kept.emplace(std::move(key), LaidOutControlText(design, text, room)).first->second;
 }
 
 }  // namespace varnaga::presentation

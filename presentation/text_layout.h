@@ -57,8 +57,10 @@ struct TextSetting {
     Alignment alignment = Alignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
     Wrap wrap = Wrap::Lines;
-    // Narrowed or shrunk until the whole text fits the room.
+    // Narrowed or shrunk until the whole text fits the room, never below
+    // the smallest size.
     bool fit = false;
+    int smallestPixels = 6;
     // A text hanging from the top may reach a pixel or two lower than its
     // room: what must fit below the last baseline is its letters' own depth
     // ("325" has none, "р" some), not the whole descent of the face.
@@ -74,12 +76,21 @@ TextBlock LayOutText(const TextSetting& setting, std::u32string_view text,
 // rounds it.
 int OneLineWidth(const Font& font, std::u32string_view text);
 
+// Where a screen lays a control out anew: the size of its box and of its
+// text before fitting, which fitting takes no smaller than legible.
+struct TextRoom {
+    Size box;
+    int pixels = 0;
+    friend constexpr bool operator==(TextRoom, TextRoom) = default;
+};
+
 // How a control of the design shows `text`, its caption or text as the
 // model holds it: a label wraps at words and shrinks to fit; a button's or
 // an option's caption stays on one line where it fits, else breaks at words
 // (a price with its dash) and shrinks; a frame's caption is one line on its
-// edge. Kept for the run, as the same texts come back every day.
-TextBlock ControlText(const ControlDesign& design, std::string_view text);
+// edge. In the design's box and font, or in a room a screen gave it. Kept
+// for the run, as the same texts come back every day.
+TextBlock ControlText(const ControlDesign& design, std::string_view text, const TextRoom* room = nullptr);
 
 // The caption as a button or an option breaks it: a dash between blanks
 // never starts a line, and a price stays with its dash, so that "… Веры -

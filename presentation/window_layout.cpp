@@ -9,10 +9,9 @@ namespace varnaga::presentation {
 
 namespace {
 
-bool ShowsText(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::OptionButton ||
-           kind == ControlKind::Frame || kind == ControlKind::TextBox;
-}
+bool OnMenuBar(const ControlDesign& d) { return d.kind == ControlKind::MenuItem && d.parent == nullptr; }
+
+}  // namespace
 
 Rect InContent(const Window& window, const ControlDesign& d) {
     Rect box = ControlRect(d);
@@ -23,9 +22,10 @@ Rect InContent(const Window& window, const ControlDesign& d) {
     return {outer.x + box.x, outer.y + box.y, box.width, box.height};
 }
 
-bool OnMenuBar(const ControlDesign& d) { return d.kind == ControlKind::MenuItem && d.parent == nullptr; }
-
-}  // namespace
+bool ShowsText(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::CommandButton || kind == ControlKind::OptionButton ||
+           kind == ControlKind::Frame || kind == ControlKind::TextBox;
+}
 
 bool IsDrawn(const ControlDesign& design) { return design.kind != ControlKind::MenuItem && !design.StoresOnly(); }
 
@@ -64,6 +64,17 @@ WindowLayout LayOut(const Window& window) {
     return layout;
 }
 
+void DescribeText(std::string& out, const TextBlock& text) {
+    char line[256];
+    for (const TextLine& l : text.lines) {
+        std::snprintf(line, sizeof line, "    %s %dpx%s at %.2f,%.2f: ", FamilyName(text.face), text.pixels,
+                      IsBold(text.face) ? " bold" : "", l.x, l.baseline);
+        out += line;
+        out += l.text;
+        out += '\n';
+    }
+}
+
 std::string Described(const Window& window) {
     const WindowLayout layout = LayOut(window);
     std::string out;
@@ -71,15 +82,7 @@ std::string Described(const Window& window) {
     std::snprintf(line, sizeof line, "%s content %dx%d menu bar %d\n", window.Design().name, layout.content.width,
                   layout.content.height, layout.menuBarHeight);
     out += line;
-    auto describeText = [&out, &line](const TextBlock& text) {
-        for (const TextLine& l : text.lines) {
-            std::snprintf(line, sizeof line, "    %s %dpx%s at %.2f,%.2f: ", FamilyName(text.face), text.pixels,
-                          IsBold(text.face) ? " bold" : "", l.x, l.baseline);
-            out += line;
-            out += l.text;
-            out += '\n';
-        }
-    };
+    auto describeText = [&out](const TextBlock& text) { DescribeText(out, text); };
     for (const MenuItemLayout& item : layout.menuBar) {
         const Rect& b = item.box;
         std::snprintf(line, sizeof line, "  %s menu %d,%d %dx%d\n", window.Controls()[item.index].Design().name, b.x, b.y,

@@ -42,8 +42,14 @@ ControlLayout LayOutControl(const Window& window, std::size_t index);
 // Whether the control is drawn at all: a figure only stored is not, nor a
 // menu item, which its menu draws.
 bool IsDrawn(const ControlDesign& design);
+// The control's design box in the window's content, its frames' places added.
+Rect InContent(const Window& window, const ControlDesign& design);
+// Whether a control of the kind shows a text of its own.
+bool ShowsText(ControlKind kind);
 
 // The layout as text, one line a control, for a reader and a test to see.
 std::string Described(const Window& window);
+// A text's lines so, one line each, below its control's.
+void DescribeText(std::string& out, const TextBlock& text);
 
 }  // namespace varnaga::presentation

@@ -126,7 +126,7 @@ public:
         *end = characterCount();
         const QFont font = widget()->font();
         const double points = font.pixelSize() > 0 ? font.pixelSize() * 0.75 : font.pointSizeF();
-        return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;")
+        return QStringLiteral("font-family:%1;font-size:%2pt;font-weight:%3;font-style:%4;")
                    .arg(font.family())
                    .arg(points)
                    .arg(font.bold() ? 700 : 400)

@@ -173,7 +173,10 @@ void QtGame::EndProgram() {
 }
 
 void QtGame::OpenHelp() {
-    if (!help_) help_ = std::make_unique<HelpWindow>();
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        AddMenuAccessKeys(help_.get(), game_, *spoken_);
+    }
     BringToFront(help_.get());
 }
 

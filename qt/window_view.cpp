@@ -52,6 +52,26 @@ std::string KeyName(const QKeyEvent& event) {
 
 }  // namespace
 
+void AddMenuAccessKeys(QWidget* window, Game& game, SpokenChanges& spoken) {
+    Window& main = game.windows.Main();
+    for (std::size_t i = 0; i < main.Controls().size(); ++i) {
+        if (!presentation::AnswersFromEveryWindow(main, i)) continue;
+        const std::string letter = presentation::AccessKeyOf(main.Controls()[i]);
+        if (letter.empty()) continue;
+        // On the layout that types the letter, and on the key that bears it
+        // for a player who has the Latin layout on.
+        QStringList keys{QStringLiteral("Alt+") + ToQString(letter).toUpper()};
+        if (const char latin = presentation::LatinKeyOf(letter); latin != '\0') {
+            keys.append(QStringLiteral("Alt+") + QChar::fromLatin1(latin));
+        }
+        for (const QString& key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), window);
+            QObject::connect(shortcut, &QShortcut::activated, window,
+                             [&game, &spoken, &main, i] { spoken.Run(game, [&] { return game.Click(main, i); }); });
+        }
+    }
+}
+
 QSize ContentSize(const WindowDesign& design) {
     const presentation::Size size = presentation::ContentSize(design);
     return {size.width, size.height};
@@ -115,7 +135,11 @@ WindowView::WindowView(Game& game, Window& model, SpokenChanges& spoken)
     // size it configures, or ends the program; the design then keeps its
     // size in the middle of the window.
     layout->setSizeConstraint(UnderWayland() ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-    if (presentation::HasMenu(design)) BuildMenus(layout);
+    if (presentation::HasMenu(design)) {
+        BuildMenus(layout);
+    } else {
+        AddMenuAccessKeys(this, game_, spoken_);
+    }
 
     auto* content = new QWidget(this);
     content->setObjectName(objectName() + QStringLiteral("Content"));

@@ -66,6 +66,10 @@ private:
     QMenuBar* menuBar_ = nullptr;
 };
 
+// The main window's menu bar answers the access keys of its items that act
+// in `window` too, as the game's key rules have it (KeyReach::EveryWindow).
+void AddMenuAccessKeys(QWidget* window, Game& game, SpokenChanges& spoken);
+
 // The content size of a window in logical pixels: the design's outer size
 // less a frame and title bar, but never smaller than its controls need.
 QSize ContentSize(const WindowDesign& design);

@@ -37,9 +37,15 @@ constexpr std::array kControls{
                   .left = 120, .top = 3960, .width = 5595, .height = 735, .font = kSmallPrint},
 };
 
+// On a narrow screen: the picture and the title, then the terms.
+constexpr NarrowCell kNarrow[] = {
+    {"Image1", 12}, {"Label1", 12}, {"Label2", 7}, {"Label3", 5},
+    {"Label4", 12}, {"Label5", 12}, {"Label6", 12}, {"Label7", 12},
+};
+
 }  // namespace
 
 const WindowDesign kAboutWindowDesign{
-    .name = "Form13", .caption = "О программе", .width = 5955, .height = 5460, .controls = kControls};
+    .name = "Form13", .caption = "О программе", .width = 5955, .height = 5460, .controls = kControls, .narrow = kNarrow};
 
 }  // namespace varnaga

@@ -114,10 +114,29 @@ constexpr std::array kControls{
     ControlDesign{.name = "МенюОпрограмме", .kind = MenuItem, .caption = "О &программе", .parent = "МенюПомощь", .shortcut = "F5"},
 };
 
+// On a narrow screen: the day and the flag first, the mood with its face,
+// then each figure beside its caption, the hire box in one row.
+constexpr NarrowCell kNarrow[] = {
+    {"Label21", 2}, {"Frame1", 10},
+    {"Image1 Line1 Line2 Shape1 Label4", 9}, {"OLE1", 3},
+    {"Label48", 5}, {"Label46", 2}, {"Label47", 1}, {"Image2|Image3|Image4|Image5", 4},
+    {"Label5", 7}, {"Label6", 5},
+    {"Label23", 5}, {"Label24", 7},
+    {"Label9", 5}, {"Label10", 7},
+    {"Label7", 5}, {"Label8", 7},
+    {"Label22", 5}, {"Label25", 2}, {"Command8", 3}, {"Text4", 2},
+    {"Label26", 6}, {"Label27", 6},
+    {"Label28", 11}, {"Label29", 1},
+    {"Label33", 6}, {"Label35", 6},
+    {"Label36", 6}, {"Label37", 6},
+    {"Label51", 5}, {"Label52", 2}, {"Label53", 1}, {"Image6", 4},
+    {"Label60", 12},
+};
+
 }  // namespace
 
 const WindowDesign kMainWindowDesign{
-    .name = "Form1", .caption = "", .width = 6870, .height = 5460, .controls = kControls};
+    .name = "Form1", .caption = "", .width = 6870, .height = 5460, .controls = kControls, .narrow = kNarrow};
 
 namespace {
 

@@ -34,10 +34,13 @@ void Play(Game& game) {
     if (name.empty()) main.SetCaption(std::string(kCaptionPrefix) + kNoName);
 }
 
+// On a narrow screen: the question above the name and the button.
+constexpr NarrowCell kNarrow[] = {{"Label1", 12}, {"Text1", 8}, {"Command1", 4}};
+
 }  // namespace
 
 const WindowDesign kNameWindowDesign{
-    .name = "Form2", .caption = "Варнага", .width = 4830, .height = 990, .controls = kControls};
+    .name = "Form2", .caption = "Варнага", .width = 4830, .height = 990, .controls = kControls, .narrow = kNarrow};
 
 void BindNameWindow(Game& game) {
     game.windows.Name().SetClickRule("Command1", [&game] { Play(game); });

@@ -55,6 +55,38 @@ TEST_F(KeyboardTest, TheMenuItemsHaveDistinctAccessKeys) {
     EXPECT_EQ(keys.size(), 5);
 }
 
+// Alt and a Cyrillic letter, as the Russian layout types it.
+void AltAndLetter(QWidget* widget, char32_t upper) {
+    const QString letter = QString::fromUcs4(&upper, 1).toLower();
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(upper), letter, Qt::AltModifier);
+}
+
+// The menu bar's items answer their access keys from every other window,
+// the help's too.
+TEST_F(KeyboardTest, TheMenuBarsAccessKeysWorkFromEveryWindow) {
+    QWidget* main = PlayAndFocusMain();
+    Windows& windows = game.Engine().windows;
+    QWidget* leisure = OpenFromMenu("МенюРазвлечься", "Form6");
+    QApplication::setActiveWindow(leisure);
+    AltAndLetter(leisure, U'Р');
+    EXPECT_EQ(windows.Earnings().State(), WindowState::Shown);
+    QWidget* earnings = TopLevel("Form3");
+    QApplication::setActiveWindow(earnings);
+    AltAndLetter(earnings, U'И');
+    EXPECT_EQ(windows.Property().State(), WindowState::Shown);
+    // With the Latin layout on: Alt+T, the key that bears the "е" of "М&енеджер".
+    QWidget* property = TopLevel("Form4");
+    QApplication::setActiveWindow(property);
+    QTest::keyClick(property, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(windows.Manager().State(), WindowState::Shown);
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_F1);
+    ASSERT_NE(game.Help(), nullptr);
+    QApplication::setActiveWindow(game.Help());
+    AltAndLetter(game.Help()->Page(), U'С');
+    EXPECT_EQ(windows.Showdown().State(), WindowState::Shown);
+}
+
 // With the Latin layout on, Alt and the key that bears a menu's Russian
 // letter opens it, as it does with the Russian layout.
 TEST_F(KeyboardTest, AccessKeysWorkOnALatinLayout) {

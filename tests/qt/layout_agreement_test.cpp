@@ -72,7 +72,7 @@ TEST_F(FrontEndTest, EveryWindowIsDrawnAsTheEngineLaysItOut) {
             ExpectSetAsLaidOut(widget, control.text, where);
             const QString attributes = FontAttributes(widget);
             if (attributes.isEmpty()) continue;  // a frame's caption or a text box: Qt's own interfaces
-            EXPECT_TRUE(attributes.contains(QStringLiteral("font-family:\"%1\"").arg(presentation::FamilyName(control.text.face))))
+            EXPECT_TRUE(attributes.contains(QStringLiteral("font-family:%1;").arg(presentation::FamilyName(control.text.face))))
                 << where << " " << attributes.toStdString();
             EXPECT_TRUE(attributes.contains(QStringLiteral("font-size:%1pt").arg(control.text.pixels * 0.75)))
                 << where << " " << attributes.toStdString();
@@ -108,7 +108,7 @@ TEST_F(FrontEndTest, ALabelAndAButtonTellTheirFont) {
         ASSERT_NE(text, nullptr) << c.name;
         EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.text);
         const QString attributes = FontAttributes(widget);
-        EXPECT_TRUE(attributes.startsWith(QStringLiteral("font-family:\"Liberation Sans"))) << c.name << attributes.toStdString();
+        EXPECT_TRUE(attributes.startsWith(QStringLiteral("font-family:Liberation Sans;"))) << c.name << attributes.toStdString();
         EXPECT_TRUE(attributes.contains(QString::fromLatin1(c.weight))) << c.name << attributes.toStdString();
     }
 }

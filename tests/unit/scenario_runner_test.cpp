@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"colours", "expect Form1.Label21 colors 0,0,255 on 255,192,129\n", {1}},
         FailingScript{"window state", "expect Form8 is shown\nexpect Form2 is hidden\n", {1, 2}},
         FailingScript{"an unknown command", "jump Form1\n", {1}},
-        FailingScript{"only a loaded window is laid out", "layout Form4\nlayout Form99\nlayout Form2\n", {1, 2}}));
+        FailingScript{"only a loaded window is laid out", "layout Form4\nlayout Form99\nlayout Form2\n", {1, 2}},
+        FailingScript{"a screen is a width by a height, perhaps touched",
+                      "layout Form2 360\nlayout Form2 360x640 mouse\nlayout Form2 0x640\nlayout Form2 360x640 touch\n", {1, 2, 3}}));
 
 TEST(ScenarioRunnerTest, CommentsAndBlankLinesAreSkipped) {
     EXPECT_TRUE(RunText("# expect Form1.Label24 = 1\n\nexpect Form1.Label24 = 325\n").empty());
@@ -112,6 +114,18 @@ TEST(ScenarioRunnerTest, ALayoutShowsTheWindowAsEveryEditionDrawsIt) {
     EXPECT_NE(text.find("\n3: Form1 content "), std::string::npos) << text;
     EXPECT_NE(text.find("  МенюИмущество menu "), std::string::npos) << text;
     EXPECT_NE(text.find("Liberation Sans 11px at"), std::string::npos) << text;
+}
+
+TEST(ScenarioRunnerTest, ALayoutOnAScreenShowsTheWindowAsThatScreenDrawsIt) {
+    std::istringstream in("click Form2.Command1\nlayout Form1 360x640 touch\nlayout Form1 1024x768 touch\nlayout Form1 1100x760\n");
+    std::ostringstream layouts;
+    EXPECT_TRUE(RunScript(in, nullptr, &layouts).empty());
+    const std::string text = layouts.str();
+    EXPECT_NE(text.find("2: Form1 narrow 1.000 content 360x"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Image1 "), std::string::npos) << text;
+    EXPECT_NE(text.find("3: Form1 scaled "), std::string::npos) << text;
+    EXPECT_NE(text.find(" tap "), std::string::npos) << text;
+    EXPECT_NE(text.find("4: Form1 content 452x359"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { launch, startSite } from './browser.mjs';
-import { answerBoxes, boxOpen, controlOf, nextDay, openGame, play, windowOf } from './game_page.mjs';
+import { engineName, launch, startSite } from './browser.mjs';
+import { answerBoxes, boxOpen, controlOf, isShown, nextDay, openGame, play, windowOf } from './game_page.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -156,9 +156,186 @@ test('what a turn changed is said in the polite live region, as the engine puts 
   assert.ok(said.includes(mood), `"${said}" names the mood "${mood}"`);
   assert.ok(!said.includes('Введите ваше имя'), 'nothing of a window not on screen');
   assert.equal(await controlOf(page, 'Form1', 'Image1').evaluate((f) => f === document.activeElement), true);
-  // A window with nothing to focus is told as it opens.
+  await page.context().close();
+});
+
+// How a screen reader meets what the focus is on: its role, its name and
+// its description as axe computes them, and whether the page hides its
+// content from the reader.
+async function spoken(page, css) {
+  await withAxe(page);
+  return page.evaluate((css) => {
+    axe.setup(document);
+    try {
+      const element = document.querySelector(css);
+      const described = (element.getAttribute('aria-describedby') ?? '')
+        .split(' ')
+        .filter(Boolean)
+        .map((id) => document.getElementById(id)?.textContent ?? '');
+      return {
+        role: axe.commons.aria.getRole(element),
+        name: axe.commons.text.accessibleTextVirtual(axe.utils.getNodeFromTree(element)),
+        description: described.join(' '),
+        focused: element === document.activeElement || element.contains(document.activeElement),
+        live: element.closest('[aria-live]')?.getAttribute('aria-live') ?? null,
+      };
+    } finally {
+      axe.teardown();
+    }
+  }, css);
+}
+
+test('a box is an alert dialog named by its title, described by its text, the focus on OK, in no live region', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  const hire = controlOf(page, 'Form1', 'Text4');
+  await hire.fill('много');
+  await hire.click();
+  assert.deepEqual(await spoken(page, '#box'), {
+    role: 'alertdialog',
+    name: 'Сообщение',
+    description: 'Введите количество',
+    focused: true,
+    live: 'off',
+  });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'box-ok');
+  // The title is the box's name, not a text of its own read again.
+  assert.equal(await page.locator('#box-title').getAttribute('aria-hidden'), 'true');
+  await page.keyboard.press('Enter');
+  assert.equal(await hire.evaluate((t) => t === document.activeElement), true);
+  assert.equal(await boxOpen(page), false);
+  await page.context().close();
+});
+
+// Each control the focus lands on, and whether the window that goes was
+// still on screen as it landed: a screen reader follows the focus only
+// out of a window that is still there.
+async function watchFocus(page, window) {
+  await page.evaluate((window) => {
+    globalThis.landings = [];
+    if (globalThis.watched === undefined) {
+      document.addEventListener('focusin', (event) => {
+        const going = document.querySelector(`[data-window="${watched}"]`);
+        landings.push({ control: event.target.dataset.control ?? event.target.id, windowThere: going !== null && !going.hidden });
+      });
+    }
+    globalThis.watched = window;
+  }, window);
+}
+const landings = (page) => page.evaluate(() => landings);
+
+test('Escape moves the focus back before the window goes: to the control that had it, or where it was last in the main window', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await controlOf(page, 'Form1', 'Label24').focus();
   await page.keyboard.press('F5');
-  assert.match(await region.textContent(), /Версия 1\.1/);
+  await watchFocus(page, 'Form13');
+  await page.keyboard.press('Escape');
+  assert.equal(await isShown(page, 'Form13'), false);
+  assert.deepEqual(await landings(page), [{ control: 'Label24', windowThere: true }]);
+  // The roulette's way in has gone with the leisure window: the focus comes
+  // back to where it was last in the main window, as a desktop window keeps
+  // its focus.
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  await controlOf(page, 'Form6', 'Command1').focus();
+  await page.keyboard.press('Enter');
+  await windowOf(page, 'Form9').waitFor();
+  await watchFocus(page, 'Form9');
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await landings(page), [{ control: 'Label24', windowThere: true }]);
+  await page.context().close();
+});
+
+// A key pressed where the focus is: whether the page kept it from the
+// browser. The real keys of the Latin layout are pressed; the Russian
+// layout's letters, which the drivers cannot type with Alt, are sent as the
+// browser would send them, from the same key.
+async function altKey(page, { key, code }, { inHelp = false } = {}) {
+  return page.evaluate(
+    ([key, code, inHelp]) => {
+      const on = inHelp ? document.querySelector('.help-frame').contentDocument.body : document.activeElement;
+      const event = new KeyboardEvent('keydown', { key, code, altKey: true, bubbles: true, cancelable: true, composed: true });
+      return !on.dispatchEvent(event);
+    },
+    [key, code, inHelp],
+  );
+}
+
+test('Alt and a menu letter opens its window from every window, in either layout, and never reaches the browser', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await page.evaluate(() => {
+    globalThis.kept = [];
+    window.addEventListener('keydown', (event) => event.altKey && event.key !== 'Alt' && kept.push(event.defaultPrevented));
+  });
+  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
+  const inWindow = (name) => windowOf(page, name).evaluate((w) => w.contains(document.activeElement));
+  assert.equal(await inWindow('Form6'), true);
+  // Latin: Alt+H, the key that bears "Р".
+  await page.keyboard.press('Alt+KeyH');
+  await windowOf(page, 'Form3').waitFor();
+  assert.equal(await inWindow('Form3'), true);
+  assert.deepEqual(await page.evaluate(() => kept), [true]);
+  // Russian: Alt+И from the earnings window.
+  assert.equal(await altKey(page, { key: 'и', code: 'KeyB' }), true);
+  await windowOf(page, 'Form4').waitFor();
+  assert.equal(await inWindow('Form4'), true);
+  // And from the help page, a document of its own, where the page hears
+  // keys: WebKit runs none of the page's listeners in a document whose
+  // policy lets no script run, the help page's.
+  if (engineName() !== 'webkit') {
+    await controlOf(page, 'Form1', 'Image1').focus();
+    await page.keyboard.press('F1');
+    // The page has loaded when the panel has taken its title.
+    await page.waitForFunction(() => document.querySelector('[data-window="Help"] .caption')?.textContent.includes('ВАРНАГА'));
+    assert.equal(await altKey(page, { key: 'с', code: 'KeyC' }, { inHelp: true }), true);
+    await windowOf(page, 'Form11').waitFor();
+  }
+  // A letter no menu item has goes to the browser.
+  assert.equal(await altKey(page, { key: 'ж', code: 'Semicolon' }), false);
+  // While a box is up the game opens nothing, and the browser gets nothing.
+  await controlOf(page, 'Form1', 'Text4').fill('много');
+  await controlOf(page, 'Form1', 'Text4').click();
+  assert.equal(await boxOpen(page), true);
+  const front = () => windowOf(page, 'Form6').evaluate((w) => w.style.zIndex);
+  const before = await front();
+  assert.equal(await altKey(page, { key: 'а', code: 'KeyF' }), true);
+  assert.equal(await front(), before);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'box-ok');
+  await page.context().close();
+});
+
+test('a window with nothing to focus is read once: by its caption and its summary, its text hidden meanwhile', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  const region = page.locator('#announcer');
+  const about = windowOf(page, 'Form13');
+  const summary = about.locator('.window-summary');
+  const read = () =>
+    page.evaluate(() => {
+      const window = document.querySelector('[data-window="Form13"]');
+      const heard = [...window.querySelectorAll('*')].filter(
+        (e) => e.closest('[aria-hidden="true"], [hidden]') === null && e.children.length === 0 && e.textContent.trim() !== '',
+      );
+      return heard.map((e) => e.textContent);
+    });
+  for (const round of ['opened', 'come back to']) {
+    if (round === 'opened') await page.keyboard.press('F5');
+    assert.equal(await summary.evaluate((s) => s === document.activeElement), true, round);
+    assert.equal((await spoken(page, '[data-window="Form13"]')).name, 'О программе');
+    // Of the window's text, the caption alone is there to be read, and the
+    // summary is said once, as its name: a focused line with text of its
+    // own would be read by its name and then its text.
+    assert.deepEqual(await read(), ['О программе'], round);
+    assert.match(await summary.getAttribute('aria-label'), /Версия 1\.1/);
+    assert.equal(await summary.textContent(), '', round);
+    assert.doesNotMatch(await region.textContent(), /Версия/);
+    // Away to the main window and back by the mouse.
+    await controlOf(page, 'Form1', 'Image1').focus();
+    assert.equal(await summary.isHidden(), true);
+    assert.ok((await read()).length > 1, 'the window\'s own text is back');
+    await page.keyboard.press('F5');
+  }
   await page.context().close();
 });
 
@@ -173,6 +350,22 @@ test('the keyboard reaches the controls in the design\'s order and Enter presses
   assert.equal(await controlOf(page, 'Form2', 'Command1').evaluate((b) => b === document.activeElement), true);
   await page.keyboard.press('Enter');
   await windowOf(page, 'Form1').waitFor();
+  await page.context().close();
+});
+
+test('Tab into the hire box leaves its text unselected, as on the desktop, and the caret at its end', async () => {
+  const page = await openGame(browser, site.url);
+  await play(page, 'Иван');
+  await controlOf(page, 'Form1', 'Label25').focus();
+  await page.keyboard.press('Tab');
+  const hire = controlOf(page, 'Form1', 'Text4');
+  assert.equal(await hire.evaluate((t) => t === document.activeElement), true);
+  // The browser selects the text once the focus is in: the page undoes it
+  // just after.
+  await page.waitForFunction(() => {
+    const box = document.activeElement;
+    return box.selectionStart === box.value.length && box.selectionEnd === box.value.length;
+  });
   await page.context().close();
 });
 

@@ -46,10 +46,14 @@ export function programPath(variable, names) {
 
 // A browser whose contexts are fresh pages of the given size and
 // devicePixelRatio: browser.newContext({ viewport, deviceScaleFactor }).
-export async function launch(engine = engineName()) {
-  const driver = engine === 'webkit' ? await launchWebKit() : await launchPuppeteer(engine);
+// With touch, its pointer is a finger and it takes a page's viewport meta,
+// as a phone's does, where the engine can be told so (Chromium, Firefox);
+// browser.touch says whether it was.
+export async function launch(engine = engineName(), { touch = false } = {}) {
+  const driver = engine === 'webkit' ? await launchWebKit() : await launchPuppeteer(engine, { touch });
   return {
     engine,
+    touch: touch && engine !== 'webkit',
     async newContext({ viewport = { width: 1100, height: 760 }, deviceScaleFactor = 1 } = {}) {
       const tab = await driver.newTab(viewport, deviceScaleFactor);
       const context = { newPage: async () => new Page(tab, context), close: () => tab.close() };

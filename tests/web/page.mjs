@@ -49,6 +49,11 @@ export class Page {
     return this.tab.reload();
   }
 
+  // The page's viewport made this size, as a phone turned or a window resized.
+  setViewportSize(size) {
+    return this.tab.setViewport(size);
+  }
+
   // A function is called in the page with its one argument (JSON); a
   // string is run there as a script.
   async evaluate(fn, arg) {

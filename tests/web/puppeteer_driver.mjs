@@ -14,12 +14,22 @@ const chromiumArgs = [
   '--disable-default-apps',
 ];
 
-function launchOptions(engine) {
+// A phone or a tablet: Firefox takes a finger for its pointer from its
+// preferences (its viewport meta would stall WebDriver BiDi's viewport),
+// Chromium from each tab's emulation.
+const touchPrefsFirefox = {
+  'ui.primaryPointerCapabilities': 1,
+  'ui.allPointerCapabilities': 1,
+  'dom.w3c_touch_events.enabled': 1,
+};
+
+function launchOptions(engine, touch) {
   if (engine === 'firefox') {
     return {
       browser: 'firefox',
       executablePath: programPath('FIREFOX', ['firefox-esr', 'firefox']),
       headless: true,
+      ...(touch ? { extraPrefsFirefox: touchPrefsFirefox } : {}),
     };
   }
   // Chromium will not start as root inside its sandbox.
@@ -31,13 +41,15 @@ function launchOptions(engine) {
   };
 }
 
-export async function launchPuppeteer(engine) {
-  const browser = await puppeteer.launch(launchOptions(engine));
+export async function launchPuppeteer(engine, { touch = false } = {}) {
+  const browser = await puppeteer.launch(launchOptions(engine, touch));
+  const mobile = touch && engine === 'chromium' ? { isMobile: true, hasTouch: true } : {};
   return {
     async newTab(viewport, deviceScaleFactor) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({ ...viewport, deviceScaleFactor });
+      const setViewport = (size) => page.setViewport({ ...size, deviceScaleFactor, ...mobile });
+      await setViewport(viewport);
       const problems = [];
       const dialogs = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -53,6 +65,7 @@ export async function launchPuppeteer(engine) {
       return {
         goto: (url) => page.goto(url),
         reload: () => page.reload(),
+        setViewport,
         evaluate: (expression) => page.evaluate(expression),
         runScript: async (source) => {
           await page.evaluate(source);

@@ -79,12 +79,13 @@ test('the number fields bring up the number keys and still take any text', async
   const page = await phone();
   assert.equal(await controlOf(page, 'Form2', 'Text1').getAttribute('inputmode'), null);
   await play(page, 'Иван');
-  await controlOf(page, 'Form1', 'МенюРазвлечься').click();
-  await controlOf(page, 'Form6', 'Command2').click();
-  for (const [window, control] of [
-    ['Form1', 'Text4'],
-    ['Form10', 'Text1'],
+  // On a phone the windows stand one at a time: each field is filled while
+  // its window is in front.
+  for (const [window, control, opening] of [
+    ['Form1', 'Text4', []],
+    ['Form10', 'Text1', [['Form1', 'МенюРазвлечься'], ['Form6', 'Command2']]],
   ]) {
+    for (const [form, item] of opening) await controlOf(page, form, item).click();
     const field = controlOf(page, window, control);
     assert.deepEqual(await field.evaluate((f) => [f.type, f.inputMode]), ['text', 'decimal'], `${window} ${control}`);
     await field.fill('1,5 бойца');

@@ -174,14 +174,19 @@ export async function launchWebKit() {
       // The window's frame and bars around the page: measured, then the
       // window sized so that the page has the viewport asked for.
       await session.command('POST', '/url', { url: 'about:blank' });
-      await session.command('POST', '/window/rect', viewport);
-      const inner = await session.evaluate('[innerWidth, innerHeight]');
-      await session.command('POST', '/window/rect', {
-        width: 2 * viewport.width - inner[0],
-        height: 2 * viewport.height - inner[1],
-      });
+      const setViewport = async ({ width, height }) => {
+        await session.command('POST', '/window/rect', { width, height });
+        const inner = await session.evaluate('[innerWidth, innerHeight]');
+        const rect = await session.command('GET', '/window/rect');
+        await session.command('POST', '/window/rect', {
+          width: rect.width + width - inner[0],
+          height: rect.height + height - inner[1],
+        });
+      };
+      await setViewport(viewport);
       const pressed = new Set();
       return {
+        setViewport,
         async goto(url) {
           await session.command('POST', '/url', { url });
           await session.evaluate(`(() => { ${listenForProblems} })()`);

@@ -84,68 +84,73 @@ def press(name):
     return lambda: key(name)
 
 
-STEPS = [
-    ("the name window: type a name", [lambda: time.sleep(0.5), lambda: typed("Иван")]),
-    ("Tab to Играть", [press("Tab")]),
-    ("space on Играть", [press("space")]),
-    ("Enter on the flag: the first turn", [press("Return")]),
-    ("Enter on the flag: a turn", [press("Return")]),
-    ("space on the flag: a turn", [press("space")]),
-] + [("Tab: the figures", [press("Tab")])] * 17 + [
-    ("Alt+Р: the earnings window", [lambda: alt("Cyrillic_er", "Заработок")]),
-    ("space on Искать", [press("space")]),
-    ("Tab", [press("Tab")]),
-    ("space: the offer", [press("space")]),
-    ("Alt+А: the leisure window", [lambda: alt("Cyrillic_a", "Развлечься")]),
-    ("space: the first pastime", [press("space")]),
-    ("Alt+А: the leisure window again", [lambda: alt("Cyrillic_a", "Развлечься")]),
-    ("Shift+Tab", [press("shift+Tab")]),
-    ("Shift+Tab", [press("shift+Tab")]),
-    ("space: the roulette", [press("space")]),
-    ("Tab", [press("Tab")]),
-    ("Tab", [press("Tab")]),
-    ("space on >", [press("space")]),
-    ("Tab", [press("Tab")]),
-    ("space on Ставим", [press("space")]),
-    ("Shift+Tab", [press("shift+Tab")]),
-    ("Shift+Tab", [press("shift+Tab")]),
-    ("Shift+Tab", [press("shift+Tab")]),
-    ("Shift+Tab", [press("shift+Tab")]),
-    ("space on Чет/нечет", [press("space")]),
-    ("Tab", [press("Tab")]),
-    ("space: a bet", [press("space")]),
-    ("Enter: closes a box, or bets again", [press("Return")]),
-    ("space: a bet", [press("space")]),
-    ("Enter: closes a box, or bets again", [press("Return")]),
-    ("space: a bet", [press("space")]),
-    ("Enter: closes a box, or bets again", [press("Return")]),
-    ("Escape: leave the roulette", [press("Escape")]),
-    ("Alt+И: the property window", [lambda: alt("Cyrillic_i", "Имущество")]),
-    ("Escape", [press("Escape")]),
-    ("Alt+С: the showdown window", [lambda: alt("Cyrillic_es", "Стрелка")]),
-    ("Escape", [press("Escape")]),
-    ("Alt+Е: the manager window", [lambda: alt("Cyrillic_ie", "Менеджер")]),
-    ("Tab", [press("Tab")]),
-    ("Tab", [press("Tab")]),
-    ("Escape", [press("Escape")]),
-    ("F5: О программе", [press("F5")]),
-    ("Escape", [press("Escape")]),
-    ("Alt alone: the menu bar", [lone_alt]),
-    ("Left: the ? menu", [press("Left")]),
-    ("Down", [press("Down")]),
-    ("Down", [press("Down")]),
-    ("Escape", [press("Escape")]),
-    ("Escape", [press("Escape")]),
-    ("F1: the help page", [press("F1")]),
-    ("Down", [press("Down")]),
-    ("Down", [press("Down")]),
-    ("Down", [press("Down")]),
-    ("Escape", [press("Escape")]),
-]
+def path(alt, typed):
+    """The fixed path, step by step: a title and its actions. alt(key,
+    title) presses Alt and a menu's access key, title naming the window it
+    opens; typed(text) types a text."""
+    return [
+        ("the name window: type a name", [lambda: time.sleep(0.5), lambda: typed("Иван")]),
+        ("Tab to Играть", [press("Tab")]),
+        ("space on Играть", [press("space")]),
+        ("Enter on the flag: the first turn", [press("Return")]),
+        ("Enter on the flag: a turn", [press("Return")]),
+        ("space on the flag: a turn", [press("space")]),
+    ] + [("Tab: the figures", [press("Tab")])] * 17 + [
+        ("Alt+Р: the earnings window", [lambda: alt("Cyrillic_er", "Заработок")]),
+        ("space on Искать", [press("space")]),
+        ("Tab", [press("Tab")]),
+        ("space: the offer", [press("space")]),
+        ("Alt+А: the leisure window", [lambda: alt("Cyrillic_a", "Развлечься")]),
+        ("space: the first pastime", [press("space")]),
+        ("Alt+А: the leisure window again", [lambda: alt("Cyrillic_a", "Развлечься")]),
+        ("Shift+Tab", [press("shift+Tab")]),
+        ("Shift+Tab", [press("shift+Tab")]),
+        ("space: the roulette", [press("space")]),
+        ("Tab", [press("Tab")]),
+        ("Tab", [press("Tab")]),
+        ("space on >", [press("space")]),
+        ("Tab", [press("Tab")]),
+        ("space on Ставим", [press("space")]),
+        ("Shift+Tab", [press("shift+Tab")]),
+        ("Shift+Tab", [press("shift+Tab")]),
+        ("Shift+Tab", [press("shift+Tab")]),
+        ("Shift+Tab", [press("shift+Tab")]),
+        ("space on Чет/нечет", [press("space")]),
+        ("Tab", [press("Tab")]),
+        ("space: a bet", [press("space")]),
+        ("Enter: closes a box, or bets again", [press("Return")]),
+        ("space: a bet", [press("space")]),
+        ("Enter: closes a box, or bets again", [press("Return")]),
+        ("space: a bet", [press("space")]),
+        ("Enter: closes a box, or bets again", [press("Return")]),
+        ("Escape: leave the roulette", [press("Escape")]),
+        ("Alt+И: the property window", [lambda: alt("Cyrillic_i", "Имущество")]),
+        ("Alt+С from the property window: the showdown window", [lambda: alt("Cyrillic_es", "Стрелка")]),
+        ("Escape: back to the property window", [press("Escape")]),
+        ("Escape: back to the main window", [press("Escape")]),
+        ("Alt+Е: the manager window", [lambda: alt("Cyrillic_ie", "Менеджер")]),
+        ("Tab", [press("Tab")]),
+        ("Tab", [press("Tab")]),
+        ("Escape", [press("Escape")]),
+        ("F5: О программе", [press("F5")]),
+        ("Escape", [press("Escape")]),
+        ("Alt alone: the menu bar", [lone_alt]),
+        ("Left: the ? menu", [press("Left")]),
+        ("Down", [press("Down")]),
+        ("Down", [press("Down")]),
+        ("Escape", [press("Escape")]),
+        ("Escape", [press("Escape")]),
+        ("F1: the help page", [press("F1")]),
+        ("Down", [press("Down")]),
+        ("Down", [press("Down")]),
+        ("Down", [press("Down")]),
+        ("Escape", [press("Escape")]),
+    ]
 
 
 def main():
-    steps = STEPS[: int(sys.argv[2])] if len(sys.argv) > 2 else STEPS
+    steps = path(alt, typed)
+    steps = steps[: int(sys.argv[2])] if len(sys.argv) > 2 else steps
     log = Log(log_path)
     print("## the game starts")
     for line in log.until_silent(quiet=2.0, longest=10.0):
@@ -159,4 +164,5 @@ def main():
             print("   " + line)
 
 
-main()
+if __name__ == "__main__":
+    main()

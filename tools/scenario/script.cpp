@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/control.h"
+#include "presentation/screen_layout.h"
 #include "presentation/window_layout.h"
 #include "tools/scenario/harness.h"
 #include "tools/scenario/script_words.h"
@@ -138,13 +139,27 @@ private:
         CheckDice();
     }
 
-    // What every edition draws of the window: it reads without touching, as
-    // an expect does.
-    void Layout(std::string_view name) {
+    // What every edition draws of the window, or of it on a screen
+    // ("Form1 360x640 touch"): it reads without touching, as an expect does.
+    void Layout(std::string_view words) {
+        auto [name, rest] = SplitWord(words);
         Window* window = FindWindow(name);
         if (window == nullptr) return;
         if (!window->Loaded()) return Fail(std::string(name) + " loaded to lay out", "the window is unloaded");
-        if (layouts_ != nullptr) *layouts_ << lineNumber_ << ": " << presentation::Described(*window);
+        presentation::ScreenFit fit;
+        if (!rest.empty()) {
+            auto [size, pointer] = SplitWord(rest);
+            const std::size_t by = size.find('x');
+            const auto width = by == std::string_view::npos ? std::nullopt : Whole(size.substr(0, by));
+            const auto height = by == std::string_view::npos ? std::nullopt : Whole(size.substr(by + 1));
+            const auto sensible = [](std::optional<long long> v) { return v && *v > 0 && *v <= 100000; };
+            if (!sensible(width) || !sensible(height) || (!pointer.empty() && pointer != "touch")) {
+                return Fail("a screen such as 360x640 touch", std::string(rest));
+            }
+            const presentation::Screen screen{static_cast<int>(*width), static_cast<int>(*height), pointer == "touch"};
+            fit = presentation::FitFor(harness_.game.windows.All(), screen);
+        }
+        if (layouts_ != nullptr) *layouts_ << lineNumber_ << ": " << presentation::Described(*window, fit);
     }
 
     static std::optional<long long> Whole(std::string_view word) {

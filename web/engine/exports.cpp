@@ -15,6 +15,7 @@
 namespace {
 
 std::unique_ptr<varnaga::web::WebGame> game;
+varnaga::presentation::Screen screen{1100, 760, false};
 
 }  // namespace
 
@@ -37,7 +38,23 @@ EMSCRIPTEN_KEEPALIVE void varnaga_new_game(double seed) {
     game = seed < 0 ? std::make_unique<varnaga::web::WebGame>()
                     : std::make_unique<varnaga::web::WebGame>(
                           std::make_unique<varnaga::web::FixedClock>(static_cast<std::uint64_t>(seed)));
+    game->SetScreen(screen);
     game->Start();
+}
+
+// The page's room, in CSS pixels, and whether it is played with a finger:
+// how the windows stand on it.
+EMSCRIPTEN_KEEPALIVE const char* varnaga_set_screen(int width, int height, int touch) {
+    static std::string fit;
+    screen = {width, height, touch != 0};
+    if (game) {
+        game->SetScreen(screen);
+        fit = varnaga::presentation::ScreenFitJson(game->Fit());
+    } else {
+        static const varnaga::web::WebGame windows;
+        fit = varnaga::presentation::ScreenFitJson(varnaga::presentation::FitFor(windows.Engine().windows.All(), screen));
+    }
+    return fit.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void varnaga_click(int window, int control) {
@@ -55,7 +72,7 @@ EMSCRIPTEN_KEEPALIVE const char* varnaga_layout(int window) {
     if (!game) return "null";
     const auto windows = game->Engine().windows.All();
     if (window < 0 || static_cast<std::size_t>(window) >= windows.size()) return "null";
-    layout = varnaga::presentation::WindowLayoutJson(*windows[static_cast<std::size_t>(window)]);
+    layout = varnaga::presentation::WindowLayoutJson(*windows[static_cast<std::size_t>(window)], game->Fit());
     return layout.c_str();
 }
 

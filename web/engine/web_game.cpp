@@ -85,9 +85,20 @@ void WebGame::SendControl(std::size_t window, std::size_t control) {
     const Window& w = *game_.windows.All()[window];
     const Control& c = w.Controls()[control];
     const std::string spoken = SpokenName(w, c);
-    const std::string layout = presentation::ControlLayoutJson(w, control);
+    const std::string layout = presentation::ControlLayoutJson(w, control, fit_);
     page::ControlChanged(static_cast<int>(window), static_cast<int>(control), c.Text().c_str(), Flags(c),
                          PackedColour(c.Fore()), PackedColour(c.Back()), spoken.c_str(), layout.c_str());
+}
+
+void WebGame::SetScreen(presentation::Screen screen) {
+    const presentation::ScreenFit fit = presentation::FitFor(game_.windows.All(), screen);
+    if (fit == fit_) return;
+    fit_ = fit;
+    const auto windows = game_.windows.All();
+    for (std::size_t w = 0; w < windows.size(); ++w) {
+        if (!windows[w]->Loaded()) continue;
+        for (std::size_t c = 0; c < windows[w]->Controls().size(); ++c) SendControl(w, c);
+    }
 }
 
 void WebGame::SendWindow(std::size_t window) {

@@ -12,6 +12,7 @@
 #include "game/announcement.h"
 #include "game/front_end.h"
 #include "game/message_box.h"
+#include "presentation/screen_layout.h"
 #include "whole_game/whole_game.h"
 
 namespace varnaga::web {
@@ -38,6 +39,11 @@ public:
 
     const Game& Engine() const { return game_; }
 
+    // The screen the page has now: every control of a window on it is sent
+    // again, placed for it, where that changes how the windows stand.
+    void SetScreen(presentation::Screen screen);
+    const presentation::ScreenFit& Fit() const { return fit_; }
+
 private:
     Window* WindowAt(std::size_t window);
     // Tells the page what one of the player's events changed.
@@ -59,6 +65,7 @@ private:
     WholeGame game_;
     std::unordered_map<const Window*, std::size_t> windowIndex_;
     std::unordered_map<const Control*, std::pair<std::size_t, std::size_t>> controlIndex_;
+    presentation::ScreenFit fit_;
 };
 
 // A clock that always tells the same time of day.

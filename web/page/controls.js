@@ -2,8 +2,8 @@
 // data-control; show() draws what the model holds now.
 import { applyFont, cssColour, drawLines } from './text.js';
 
-function place(element, design) {
-  const [x, y, width, height] = design.box;
+function place(element, box) {
+  const [x, y, width, height] = box;
   element.style.left = `${x}px`;
   element.style.top = `${y}px`;
   element.style.width = `${width}px`;
@@ -190,26 +190,31 @@ function picture(design, events, picturesUrl) {
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
 function line(design) {
-  const [x1, y1, x2, y2] = design.ends;
   const element = document.createElementNS(svgNamespace, 'svg');
   element.setAttribute('class', 'control line');
   element.setAttribute('aria-hidden', 'true');
-  const left = Math.min(x1, x2);
-  const top = Math.min(y1, y2);
-  element.style.left = `${left}px`;
-  element.style.top = `${top}px`;
-  element.setAttribute('width', String(Math.abs(x2 - x1) + 1));
-  element.setAttribute('height', String(Math.abs(y2 - y1) + 1));
   const stroke = document.createElementNS(svgNamespace, 'line');
-  stroke.setAttribute('x1', String(x1 - left + 0.5));
-  stroke.setAttribute('y1', String(y1 - top + 0.5));
-  stroke.setAttribute('x2', String(x2 - left + 0.5));
-  stroke.setAttribute('y2', String(y2 - top + 0.5));
   stroke.setAttribute('stroke-width', '1');
   element.append(stroke);
+  // From one end to the other, in the parent's pixels.
+  const placeEnds = ([x1, y1, x2, y2]) => {
+    const left = Math.min(x1, x2);
+    const top = Math.min(y1, y2);
+    element.style.left = `${left}px`;
+    element.style.top = `${top}px`;
+    element.setAttribute('width', String(Math.abs(x2 - x1) + 1));
+    element.setAttribute('height', String(Math.abs(y2 - y1) + 1));
+    stroke.setAttribute('x1', String(x1 - left + 0.5));
+    stroke.setAttribute('y1', String(y1 - top + 0.5));
+    stroke.setAttribute('x2', String(x2 - left + 0.5));
+    stroke.setAttribute('y2', String(y2 - top + 0.5));
+  };
+  placeEnds(design.ends);
   return {
     element,
-    placed: true,
+    place(layout) {
+      if (layout.ends) placeEnds(layout.ends);
+    },
     show(state) {
       stroke.setAttribute('stroke', cssColour(state.fore));
       element.style.display = state.visible ? '' : 'none';
@@ -242,7 +247,10 @@ export function createControl(design, events, picturesUrl) {
   const control = makers[design.kind](design, events, picturesUrl);
   const { element } = control;
   element.dataset.control = design.name;
-  if (!control.placed) place(element, design);
+  control.place ??= (layout) => {
+    if (layout.box) place(element, layout.box);
+  };
+  control.place(design);
   if (design.cross) element.classList.add('cross');
   // Tab stops at every figure, read-only, as on the desktop; a decoration,
   // or the caption a figure is read with, says nothing of its own.

@@ -42,6 +42,11 @@ export class Engine {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_layout(window)));
   }
 
+  // The page's room and its pointer: how the windows stand on the screen.
+  setScreen(width, height, touch) {
+    return JSON.parse(this.module.UTF8ToString(this.module._varnaga_set_screen(width, height, touch ? 1 : 0)));
+  }
+
   // What every window shares: its colours, its keys.
   presentation() {
     return JSON.parse(this.module.UTF8ToString(this.module._varnaga_presentation()));
@@ -61,6 +66,7 @@ export class Engine {
     }
     const done = () => {
       this.busy = false;
+      this.view.afterEvent();
     };
     if (waiting instanceof Promise) return waiting.finally(done);
     done();
@@ -96,5 +102,6 @@ export class Engine {
     } finally {
       m._free(pointer);
     }
+    this.view.afterEvent();
   }
 }

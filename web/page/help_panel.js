@@ -4,8 +4,13 @@
 import { Panel } from './panel.js';
 
 export class HelpPanel {
-  constructor(helpUrl, picturesUrl) {
-    this.panel = new Panel({ name: 'Help', width: 552, height: 490, picturesUrl, onClose: () => this.close() });
+  // onKey: the game's keys, heard in the page too; focusBack(element):
+  // moves the focus back to where it was before the help took it; onBack
+  // brings the main window forward; onHide is told when the panel has gone.
+  constructor(helpUrl, picturesUrl, { onKey, focusBack, onBack, onHide }) {
+    this.focusBack = focusBack;
+    this.onHide = onHide;
+    this.panel = new Panel({ name: 'Help', width: 552, height: 490, picturesUrl, onClose: () => this.close(), onBack });
     this.element = this.panel.element;
     this.frame = document.createElement('iframe');
     this.frame.className = 'help-frame';
@@ -28,6 +33,7 @@ export class HelpPanel {
       }
       page.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') this.close();
+        else onKey(event);
       });
     });
     this.element.addEventListener('keydown', (event) => {
@@ -38,23 +44,28 @@ export class HelpPanel {
     });
   }
 
-  open(desktop, beside) {
+  // arrange places the windows again once this one is in front.
+  open(desktop, beside, arrange) {
     if (this.element.hidden || !this.shownOnce) {
       const active = document.activeElement;
       this.panel.returnFocus = active && !this.element.contains(active) ? active : null;
     }
     this.shownOnce = true;
     this.element.hidden = false;
-    this.panel.place(desktop, beside);
     this.panel.toFront();
+    arrange?.();
+    this.panel.place(desktop, beside);
     this.element.focus();
   }
 
+  // The focus goes back before the panel goes, so that a screen reader
+  // follows it. The panel goes from the accessibility tree at once: a
+  // reader still in the help page's own document would hear nothing of a
+  // focus that leaves it.
   close() {
     if (this.element.hidden) return;
-    const hadFocus = this.element.contains(document.activeElement);
+    if (this.element.contains(document.activeElement)) this.focusBack(this.panel.returnFocus);
     this.element.hidden = true;
-    const back = this.panel.returnFocus;
-    if (hadFocus && back instanceof HTMLElement && back.isConnected) back.focus();
+    this.onHide?.();
   }
 }

@@ -78,11 +78,17 @@ export class MenuBar {
   show(name, state) {
     const entry = this.entries.get(name);
     showCaption(entry.caption, state.layout.text);
+    // Its shortcut at the caption's size.
+    entry.element.style.fontSize = `${state.layout.text.pixels}px`;
     entry.letter = state.layout.accessKey || null;
+    entry.fromEveryWindow = state.layout.fromEveryWindow;
     // A bar item where the engine places it.
-    if (!entry.parent && state.layout.x !== undefined) {
-      entry.box.style.left = `${state.layout.x}px`;
-      entry.box.style.width = `${state.layout.width}px`;
+    if (!entry.parent && state.layout.box) {
+      const [x, y, width, height] = state.layout.box;
+      entry.box.style.left = `${x}px`;
+      entry.box.style.top = `${y}px`;
+      entry.box.style.width = `${width}px`;
+      entry.box.style.height = `${height}px`;
     }
     entry.box.hidden = !state.visible;
     entry.enabled = state.enabled;
@@ -110,6 +116,9 @@ export class MenuBar {
     entry.element.setAttribute('aria-expanded', 'true');
     entry.menu.style.left = '0px';
     entry.menu.style.top = `${entry.box.offsetHeight}px`;
+    // A menu at the bar's right end opens leftwards, inside the window.
+    const over = entry.box.offsetLeft + entry.menu.offsetWidth - this.element.offsetWidth;
+    if (over > 0) entry.menu.style.left = `${-Math.min(over, entry.box.offsetLeft)}px`;
     if (focusFirst) this.menuEntries(entry)[0]?.element.focus();
   }
 
@@ -136,6 +145,12 @@ export class MenuBar {
     const back = this.returnFocus;
     this.returnFocus = null;
     if (back && back.isConnected) back.focus();
+  }
+
+  // The bar's item whose access key the engine has answer from every
+  // window, by its letter.
+  answersFromEveryWindow(letter) {
+    return this.barEntries.some((e) => e.letter === letter && e.fromEveryWindow && !e.box.hidden);
   }
 
   // Alt and a letter: the bar's item with that access key.
@@ -189,6 +204,10 @@ export class MenuBar {
       event.preventDefault();
       event.stopPropagation();
     }
+  }
+
+  hasShortcut(key) {
+    return [...this.entries.values()].some((e) => e.design.shortcut === key);
   }
 
   // A shortcut key such as F1 acts on its item wherever the focus is.

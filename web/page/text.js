@@ -46,9 +46,17 @@ function settleLines() {
   const lines = [...unsettled].filter((line) => line.isConnected && line.offsetParent !== null && faceReady(line));
   unsettled.clear();
   const range = document.createRange();
+  // A window drawn scaled as a whole draws its lines wider by its scale.
+  const scales = new Map();
+  const scaleOf = (line) => {
+    const window = line.closest('.window');
+    if (!window) return 1;
+    if (!scales.has(window)) scales.set(window, window.offsetWidth ? window.getBoundingClientRect().width / window.offsetWidth : 1);
+    return scales.get(window);
+  };
   const drawn = lines.map((line) => {
     range.selectNodeContents(line);
-    return range.getBoundingClientRect().width;
+    return range.getBoundingClientRect().width / scaleOf(line);
   });
   lines.forEach((line, i) => {
     const letters = [...line.textContent].length;

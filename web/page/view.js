@@ -3,12 +3,24 @@
 // marked "engine" through the bridge.
 import { Announcer } from './announce.js';
 import { HelpPanel } from './help_panel.js';
+import { accessLetters, rulesFor } from './keys.js';
 import { MessageBox } from './message_box.js';
-import { resetPlacement } from './panel.js';
+import { leave, resetPlacement } from './panel.js';
 import { settleLinesIn } from './text.js';
 import { WindowView } from './window_view.js';
 
 const Shown = 2;
+
+// A window just gone is still laid out for a moment: it is not on screen.
+function onScreen(element) {
+  return element instanceof HTMLElement && element.isConnected && element.offsetParent !== null && !element.closest('[hidden]');
+}
+
+// Where the focus was: a window's summary stands for its window, and is
+// there only while it has the focus.
+function standing(element) {
+  return element instanceof HTMLElement && element.matches('.window-summary') ? element.closest('.window') : element;
+}
 
 export class GameView {
   constructor({ desktop, picturesUrl, helpUrl }) {
@@ -23,7 +35,42 @@ export class GameView {
     // None of the engine's until it has come.
     this.views = [];
     this.help = null;
-    document.addEventListener('keydown', (event) => this.shortcut(event));
+    document.addEventListener('keydown', (event) => this.menuKeys(event));
+    // A text box reached by Tab keeps its text unselected, as on the
+    // desktop: a screen reader would say "selected" with every figure. The
+    // browser selects it once the focus is there, so it is undone just after.
+    let tabbing = false;
+    document.addEventListener(
+      'keydown',
+      (event) => {
+        if (event.key !== 'Tab') return;
+        tabbing = true;
+        setTimeout(() => {
+          tabbing = false;
+        });
+      },
+      true,
+    );
+    document.addEventListener('focusin', (event) => {
+      const box = event.target;
+      if (!tabbing || !(box instanceof HTMLInputElement) || box.type !== 'text') return;
+      setTimeout(() => {
+        if (box === document.activeElement) box.setSelectionRange(box.value.length, box.value.length);
+      });
+    });
+    // A turned phone, a resized page, a mouse plugged into a tablet: the
+    // windows are placed again for the screen.
+    let waiting = false;
+    const changed = () => {
+      if (waiting) return;
+      waiting = true;
+      requestAnimationFrame(() => {
+        waiting = false;
+        this.screenChanged();
+      });
+    };
+    addEventListener('resize', changed);
+    matchMedia('(pointer: coarse)').addEventListener('change', changed);
   }
 
   attach(engine, designs, presentation) {
@@ -33,11 +80,65 @@ export class GameView {
     // The game's own colours, whatever the browser's or the desktop's.
     const style = document.documentElement.style;
     for (const [name, colour] of Object.entries(presentation.colours)) style.setProperty(`--${name}`, colour);
+    this.fitScreen();
     this.reset();
   }
 
+  // The page's room and pointer, told to the engine, which decides how the
+  // windows stand: as designed, scaled, or laid out for a narrow screen,
+  // the last two one window at a time. The room is measured again once the
+  // arrangement is made: a page that no longer scrolls has lost its scroll
+  // bars, and has their room too.
+  fitScreen() {
+    const root = document.documentElement;
+    for (let tries = 0; tries < 2; ++tries) {
+      const screen = { width: root.clientWidth, height: root.clientHeight, touch: matchMedia('(pointer: coarse)').matches };
+      if (this.fit && ['width', 'height', 'touch'].every((k) => screen[k] === this.screen[k])) return;
+      this.screen = screen;
+      this.fit = this.engine.setScreen(screen.width, screen.height, screen.touch);
+      root.dataset.arrangement = this.fit.arrangement;
+      root.classList.toggle('alone', this.fit.arrangement !== 'designed');
+      root.style.setProperty('--scale', String(this.fit.scale));
+    }
+  }
+
+  screenChanged() {
+    const root = document.documentElement;
+    const touch = matchMedia('(pointer: coarse)').matches;
+    const { width, height } = this.screen;
+    if (root.clientWidth === width && root.clientHeight === height && touch === this.screen.touch) return;
+    // The engine sends every control again, placed for the screen.
+    this.fitScreen();
+    this.views.forEach((view, w) => view?.applyLayout(this.engine.layout(w)));
+    this.arrangeAlone();
+    this.views.forEach((view, w) => {
+      if (view && !view.element.hidden) view.panel.place(this.desktop, this.mainBeside(w));
+    });
+    if (this.help && !this.help.element.hidden) this.help.panel.place(this.desktop, this.mainBeside(-1));
+    settleLinesIn(this.desktop);
+  }
+
+  // Shown one at a time, only the front window is drawn, and each other
+  // has its way back to the main window while that is on screen. A window
+  // about to go leaves the front to the next, which is drawn before the
+  // focus comes to it.
+  arrangeAlone(leaving = null) {
+    const alone = document.documentElement.classList.contains('alone');
+    const shown = [...this.desktop.querySelectorAll(':scope > .window:not([hidden])')].filter((w) => w !== leaving);
+    const front = shown.sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
+    for (const element of shown) element.classList.toggle('behind', alone && element !== front);
+    const main = this.views[0];
+    const back = alone && main && !main.element.hidden && main.element !== leaving ? this.captions[0] : null;
+    this.views.forEach((view, w) => view?.panel.setBack(w === 0 ? null : back));
+    this.help?.panel.setBack(back);
+  }
+
+  bringMain() {
+    this.windowToFront(0);
+  }
+
   reset() {
-    for (const view of this.views ?? []) view?.element.remove();
+    this.removeWindows();
     this.views = this.designs.map(() => null);
     this.states = this.designs.map((d) => new Array(d.controls.length).fill(null));
     this.captions = this.designs.map(() => '');
@@ -59,7 +160,7 @@ export class GameView {
   }
 
   // engine: what the window shows, said as it opens where it has nothing
-  // to focus.
+  // else to focus.
   windowSummary(w, summary) {
     this.summaries[w] = summary;
   }
@@ -79,21 +180,26 @@ export class GameView {
     }
     const view = this.views[w];
     if (!view) return;
-    const hadFocus = view.element.contains(document.activeElement);
-    if (state === 0) {
-      view.element.remove();
-      this.views[w] = null;
-    } else {
-      view.element.hidden = true;
+    // The focus moves to where it returns before the window goes: moved
+    // after, it would leave a control no longer there, and a screen reader
+    // would say nothing of where it lands.
+    this.arrangeAlone(view.element);
+    const back = this.whereFocusReturns(view);
+    if (this.box.open) {
+      if (view.element.contains(this.box.returnFocus)) this.box.returnFocus = back;
+    } else if (view.element.contains(document.activeElement) || document.activeElement === document.body) {
+      this.focusOn(back);
     }
-    if (hadFocus || document.activeElement === document.body) this.returnFocus(view.panel.returnFocus);
+    leave(view.element, { unload: state === 0 });
+    if (state === 0) this.views[w] = null;
+    this.arrangeAlone();
   }
 
   showWindow(w) {
     let view = this.views[w];
     let first = null;
     if (!view) {
-      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl, this.presentation);
+      view = new WindowView(w, this.designs[w], this.engine, this.picturesUrl, this.presentation, () => this.bringMain());
       this.views[w] = view;
       view.element.hidden = true;
       if (this.first?.dataset.window === this.designs[w].name) {
@@ -104,9 +210,12 @@ export class GameView {
         this.desktop.append(view.element);
       }
       view.panel.setCaption(this.captions[w]);
+      view.applyLayout(this.engine.layout(w));
       this.states[w].forEach((state, c) => state && view.show(c, state));
     }
     view.element.hidden = false;
+    view.panel.toFront();
+    this.arrangeAlone();
     view.panel.place(this.desktop, this.mainBeside(w));
     settleLinesIn(view.element);
     this.windowToFront(w);
@@ -157,28 +266,42 @@ export class GameView {
 
   // engine
   // The focus moves into the window, and comes back where it was when the
-  // window goes.
+  // window goes. A window shown by the rule of a box takes the focus when
+  // the box goes.
   windowToFront(w) {
     const view = this.views[w];
     if (!view) return;
     view.panel.toFront();
-    const active = document.activeElement;
-    if (view.element.contains(active)) return;
-    view.panel.returnFocus = active;
-    if (!view.focusFirst() && this.summaries[w]) this.announcer.say(this.summaries[w]);
+    this.arrangeAlone();
+    const holder = this.box.open ? this.box.returnFocus : document.activeElement;
+    if (view.element.contains(holder)) return;
+    view.panel.returnFocus = holder;
+    if (this.box.open) this.box.returnFocus = view.returnStop() ?? view.element;
+    else this.focusOn(view.returnStop() ?? view.element);
   }
 
-  returnFocus(element) {
-    if (element instanceof HTMLElement && element.isConnected && element.offsetParent !== null) {
-      element.focus();
-      return;
-    }
-    const top = [...this.desktop.querySelectorAll('.window:not([hidden])')].sort(
-      (a, b) => Number(b.style.zIndex) - Number(a.style.zIndex),
-    )[0];
-    const view = this.views.find((v) => v?.element === top);
-    if (view) view.focusFirst();
-    else top?.focus();
+  // A window that takes the focus itself, having nothing else to focus, is
+  // read by its caption and summary, whenever the focus comes to it.
+  focusOn(element) {
+    const view = this.views.find((v) => v?.element === element);
+    if (view) view.panel.focusWithSummary(this.summaries[view.index]);
+    else element?.focus();
+  }
+
+  // The control that had the focus before the window took it, where it is
+  // still on screen; else the topmost other window's control that had it
+  // last (at first the main window's flag), or that window itself.
+  whereFocusReturns(leaving) {
+    const before = standing(leaving.panel.returnFocus);
+    return onScreen(before) && !leaving.element.contains(before) ? before : this.topmostStop(leaving.element);
+  }
+
+  topmostStop(except = null) {
+    const top = [...this.desktop.querySelectorAll('.window:not([hidden])')]
+      .filter((element) => element !== except)
+      .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
+    if (!top) return null;
+    return this.views.find((v) => v?.element === top)?.returnStop() ?? top;
   }
 
   // engine: resolves when the player has closed the box.
@@ -188,7 +311,8 @@ export class GameView {
 
   // engine: the game is over; every window goes.
   endProgram() {
-    for (const view of this.views) view?.element.remove();
+    this.box.close(null);
+    this.removeWindows();
     this.views = this.views.map(() => null);
     this.help?.close();
     this.gameOver.hidden = false;
@@ -196,19 +320,67 @@ export class GameView {
     this.announcer.say('Игра окончена');
   }
 
+  // Every game window, those just gone included; the help stays.
+  removeWindows() {
+    for (const element of this.desktop.querySelectorAll('.window')) {
+      if (element !== this.help?.element) element.remove();
+    }
+  }
+
   // engine
   openHelp() {
     if (!this.help) {
-      this.help = new HelpPanel(this.helpUrl, this.picturesUrl);
+      this.help = new HelpPanel(this.helpUrl, this.picturesUrl, {
+        onKey: (event) => this.menuKeys(event),
+        focusBack: (back) => {
+          this.arrangeAlone(this.help.element);
+          this.focusOn(onScreen(standing(back)) ? standing(back) : this.topmostStop(this.help.element));
+        },
+        onBack: () => this.bringMain(),
+        onHide: () => this.arrangeAlone(),
+      });
       this.desktop.append(this.help.element);
     }
-    this.help.open(this.desktop, this.mainBeside(-1));
+    this.help.open(this.desktop, this.mainBeside(-1), () => this.arrangeAlone());
   }
 
-  // A menu item's shortcut key (F1, F5) works from anywhere in the window
-  // that holds the menu, as on the desktop.
-  shortcut(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || this.box.open) return;
+  // After each of the player's events: the box of a rule that has finished
+  // goes, and the focus to where it returns.
+  afterEvent() {
+    if (this.box.open) this.box.close(() => this.focusOn(this.boxReturn()));
+  }
+
+  // Where the focus goes after a box: where it was, if that is still on
+  // screen, else the topmost window's first control.
+  boxReturn() {
+    const back = standing(this.box.returnFocus);
+    return onScreen(back) ? back : this.topmostStop();
+  }
+
+  // The keys of the menus the engine's rules give beyond a window's own: a
+  // menu item's shortcut (F1, F5) from anywhere in the window that holds the
+  // menu, and the main window's bar's access keys from every window. While a
+  // box is up the game answers none of them, and the browser gets none of
+  // them either: its own menu or its reload would take the player from the
+  // box.
+  menuKeys(event) {
+    if (event.defaultPrevented) return;
+    const keys = this.presentation.keys;
+    const main = this.windowStates[0] === Shown ? this.views[0] : null;
+    if (main?.menu && rulesFor(keys, event).some((rule) => rule.action === 'menuAccessKey')) {
+      const letter = accessLetters(event, this.presentation.russianLayout).find((l) => main.menu.answersFromEveryWindow(l));
+      if (letter) {
+        event.preventDefault();
+        if (!this.box.open) main.menu.accessKey(letter);
+        return;
+      }
+    }
+    const shortcuts = keys.some((rule) => rule.action === 'shortcut' && rule.reach === 'menuWindow');
+    if (!shortcuts || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    if (this.box.open) {
+      if (this.views.some((v) => v?.menu?.hasShortcut(event.key))) event.preventDefault();
+      return;
+    }
     const view = this.views.find((v) => v?.menu && v.element.contains(document.activeElement));
     if (view && view.menu.shortcut(event.key)) event.preventDefault();
   }

@@ -3,44 +3,32 @@
 // the model holds and hands clicks, typing, keys and the close box to the
 // engine, as the engine's key rules say.
 import { createControl } from './controls.js';
+import { accessLetters, rulesFor } from './keys.js';
 import { MenuBar } from './menu.js';
 import { Panel } from './panel.js';
 
 const focusable = 'button:not([disabled]), input:not([disabled]), [tabindex="0"]:not([aria-disabled="true"])';
 
-function accessLetters(event, layout) {
-  const typed = event.key.length === 1 ? event.key.toLocaleLowerCase('ru') : null;
-  return [typed, layout[event.code]].filter(Boolean);
-}
-
-// The engine's rule for the key, if it has one.
-function ruleFor(keys, event) {
-  if (event.ctrlKey || event.metaKey) return null;
-  const letter = event.key.length === 1 && event.key !== ' ';
-  return (
-    keys.find(
-      (rule) =>
-        rule.alt === event.altKey &&
-        (rule.key === event.key || (rule.key === 'Letter' && letter)) &&
-        (rule.shift === event.shiftKey || rule.key === 'Letter'),
-    ) ?? null
-  );
-}
-
 export class WindowView {
-  constructor(index, design, engine, picturesUrl, presentation) {
+  constructor(index, design, engine, picturesUrl, presentation, onBack) {
     this.index = index;
     this.design = design;
     this.engine = engine;
     this.presentation = presentation;
     const [width, height] = design.content;
-    this.panel = new Panel({ name: design.name, width, height, picturesUrl, onClose: () => engine.close(index) });
+    this.panel = new Panel({ name: design.name, width, height, picturesUrl, onClose: () => engine.close(index), onBack });
     this.element = this.panel.element;
     this.panel.body.style.backgroundColor = `rgb(${(design.back >> 16) & 255}, ${(design.back >> 8) & 255}, ${design.back & 255})`;
     this.controls = new Array(design.controls.length).fill(null);
     this.buildMenu();
     this.buildControls(picturesUrl);
     this.element.addEventListener('keydown', (event) => this.keydown(event));
+    // The stop the focus was on last, where it comes back to the window, as
+    // a desktop window keeps its own focus.
+    this.lastStop = null;
+    this.element.addEventListener('focusin', (event) => {
+      if (this.stops().includes(event.target)) this.lastStop = event.target;
+    });
     // Alt pressed and let go alone moves to the menu bar and back, as on
     // the desktop.
     this.altAlone = false;
@@ -94,13 +82,65 @@ export class WindowView {
       this.menu.show(design.name, state);
       return;
     }
-    this.controls[index]?.show(state);
+    const control = this.controls[index];
+    if (!control) return;
+    control.place(state.layout);
+    control.show(state);
+  }
+
+  // The window as the engine lays it out for the screen: its content's
+  // size, its menu bar's, and where a control answers a tap beyond its box.
+  applyLayout(layout) {
+    const [width, height] = layout.content;
+    this.panel.body.style.width = `${width}px`;
+    this.panel.body.style.height = `${height}px`;
+    if (this.menu) {
+      this.menu.element.style.height = `${layout.menuBarHeight}px`;
+      if (layout.menuItemHeight) this.element.style.setProperty('--menu-item-height', `${layout.menuItemHeight}px`);
+      else this.element.style.removeProperty('--menu-item-height');
+    }
+    for (const tap of this.element.querySelectorAll('.tap')) tap.remove();
+    const boxes = new Map(layout.controls.map((c) => [c.name, c.box]));
+    for (const { name, box, onBar } of layout.taps) {
+      if (boxes.get(name)?.every((v, i) => v === box[i])) continue;
+      this.drawTap(name, box, onBar);
+    }
+  }
+
+  // A control answers a tap in its square: an element of no look of its
+  // own beneath the window's controls, which hands the tap on.
+  drawTap(name, [x, y, width, height], onBar) {
+    const target = onBar
+      ? this.menu.element.querySelector(`[data-control="${name}"]`)
+      : this.controls[this.design.controls.findIndex((d) => d.name === name)]?.element;
+    if (!target) return;
+    const tap = document.createElement('div');
+    tap.className = 'tap';
+    tap.dataset.tap = name;
+    tap.setAttribute('aria-hidden', 'true');
+    tap.style.left = `${x}px`;
+    tap.style.top = `${y}px`;
+    tap.style.width = `${width}px`;
+    tap.style.height = `${height}px`;
+    tap.addEventListener('click', () => {
+      if (target.hidden || target.disabled) return;
+      if (target instanceof HTMLInputElement) target.focus();
+      else target.click();
+    });
+    (onBar ? this.menu.element : this.panel.body).prepend(tap);
   }
 
   stops() {
     return this.design.tabOrder
       .map((i) => this.controls[i]?.element)
       .filter((element) => element?.matches(focusable) && element.offsetParent !== null);
+  }
+
+  // Where the focus comes back to the window: the stop it was on last,
+  // where it still is one, else the first.
+  returnStop() {
+    const stops = this.stops();
+    return stops.includes(this.lastStop) ? this.lastStop : stops[0];
   }
 
   // Whether the window has a control to take the focus; the window itself
@@ -118,8 +158,17 @@ export class WindowView {
 
   keydown(event) {
     this.altAlone = event.key === 'Alt' && !event.repeat;
-    const rule = ruleFor(this.presentation.keys, event);
-    if (!rule) return;
+    for (const rule of rulesFor(this.presentation.keys, event)) {
+      if (this.act(rule, event)) {
+        event.preventDefault();
+        return;
+      }
+    }
+  }
+
+  // The rules a window answers itself; those of the main window's menus
+  // from every window the game view answers.
+  act(rule, event) {
     const act = {
       closeWindow: () => {
         if (this.design.closingEnds) return false;
@@ -135,7 +184,7 @@ export class WindowView {
       },
       accessKey: () => this.accessKey(event),
     }[rule.action];
-    if (act?.()) event.preventDefault();
+    return act?.() ?? false;
   }
 
   // Tab goes round the window's stops, as on the desktop.
