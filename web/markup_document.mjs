@@ -41,7 +41,8 @@ function styleOf() {
 }
 
 // A selector as the drawing code writes them: a list of compound selectors
-// (a tag, #id, .class, [name] or [name="value"], :not(...)), no combinator.
+// (a tag, #id, .class, [name] or [name="value"], :not(...), :scope), each
+// joined to the next by a space or ">".
 function parseCompound(text) {
   const tests = [];
   let rest = text.trim();
@@ -63,18 +64,42 @@ function parseCompound(text) {
       tests.push((element) => (value === undefined ? element.hasAttribute(name) : element.getAttribute(name) === value));
     } else if ((part = /^:not\(([^()]*)\)/.exec(rest))) {
       const inner = parseCompound(part[1]);
-      tests.push((element) => !inner(element));
+      tests.push((element, scope) => !inner(element, scope));
+    } else if ((part = /^:scope/.exec(rest))) {
+      tests.push((element, scope) => element === scope);
     } else {
       throw new Error(`the build's document does not read the selector "${text}"`);
     }
     rest = rest.slice(part[0].length);
   }
-  return (element) => tests.every((test) => test(element));
+  return (element, scope) => tests.every((test) => test(element, scope));
+}
+
+// Matched from its last compound back, each combinator in turn.
+function parseComplex(text) {
+  const parts = text.trim().split(/\s*(>)\s*|\s+/).filter((part) => part !== undefined && part !== '');
+  const compounds = [];
+  const combinators = [];
+  for (const part of parts) {
+    if (part === '>') combinators[compounds.length - 1] = '>';
+    else {
+      compounds.push(parseCompound(part));
+      combinators.push(' ');
+    }
+  }
+  const matchFrom = (element, index, scope) => {
+    if (!compounds[index](element, scope)) return false;
+    if (index === 0) return true;
+    if (combinators[index - 1] === '>') return element.parentNode !== null && matchFrom(element.parentNode, index - 1, scope);
+    for (let at = element.parentNode; at; at = at.parentNode) if (matchFrom(at, index - 1, scope)) return true;
+    return false;
+  };
+  return (element, scope) => matchFrom(element, compounds.length - 1, scope);
 }
 
 function parseSelector(text) {
-  const compounds = text.split(',').map(parseCompound);
-  return (element) => compounds.some((matches) => matches(element));
+  const complexes = text.split(',').map(parseComplex);
+  return (element, scope = null) => complexes.some((matches) => matches(element, scope));
 }
 
 class TextNode {
@@ -122,6 +147,11 @@ class MarkupElement {
           .split(/\s+/)
           .filter((name) => name && !names.includes(name))
           .join(' ');
+      },
+      toggle: (name, force = !this.classList.contains(name)) => {
+        if (force) this.classList.add(name);
+        else this.classList.remove(name);
+        return force;
       },
     };
     // The room the document gives it, where the code asks for it.
@@ -224,7 +254,7 @@ class MarkupElement {
     const found = [];
     const walk = (element) => {
       for (const child of element.children) {
-        if (matches(child)) found.push(child);
+        if (matches(child, this)) found.push(child);
         walk(child);
       }
     };

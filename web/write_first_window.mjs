@@ -6,7 +6,10 @@
 // small document of the build's (markup_document.mjs), and the window is
 // written into index.html, with every style the code gave it as a rule at
 // the end of style.css. Both are made from web/page afresh, each time. When
-// the engine has loaded, it takes the window over (view.js).
+// the engine has loaded, it takes the window over (view.js). The window is
+// drawn as designed: where the engine stands the windows otherwise (a touch
+// screen, or too little room for them), it waits for the engine unseen, and
+// the page says it is loading.
 // node write_first_window.mjs SITE
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -17,6 +20,20 @@ const here = dirname(fileURLToPath(import.meta.url));
 
 // The same window whatever the dice, but the same bytes every build.
 const seed = 0;
+
+// The least room, in one direction, that the engine stands the windows in
+// as designed, for a mouse, the other direction having all it needs.
+function leastRoomAsDesigned(engine, across) {
+  const designed = (size) => engine.setScreen(across ? size : 1 << 14, across ? 1 << 14 : size, false).arrangement === 'designed';
+  let [low, high] = [1, 1 << 14];
+  if (!designed(high)) throw new Error('the engine stands the windows as designed on no screen');
+  while (low < high) {
+    const middle = Math.floor((low + high) / 2);
+    if (designed(middle)) high = middle;
+    else low = middle + 1;
+  }
+  return low;
+}
 
 function replaceOnce(text, from, to, file) {
   if (!text.includes(from)) throw new Error(`${file} has no ${from}`);
@@ -29,9 +46,11 @@ export async function writeFirstWindow(site) {
   // The page's skeleton, as far as the view asks for it by name.
   const desktop = document.createElement('main');
   desktop.id = 'desktop';
-  // A desktop as large as the benchmarks' and the tests' page.
-  desktop.clientWidth = 1100;
-  desktop.clientHeight = 760;
+  // A desktop as large as the benchmarks' and the tests' page, with a mouse.
+  for (const element of [document.documentElement, desktop]) {
+    element.clientWidth = 1100;
+    element.clientHeight = 760;
+  }
   document.body.append(desktop);
   for (const id of ['announcer', 'game-over', 'new-game', 'box', 'box-title', 'box-icon', 'box-text', 'box-ok']) {
     const element = document.createElement('div');
@@ -39,6 +58,8 @@ export async function writeFirstWindow(site) {
     desktop.append(element);
   }
   globalThis.document = document;
+  globalThis.addEventListener = () => {};
+  globalThis.matchMedia = () => ({ matches: false, addEventListener() {} });
   // Lines are settled to the faces as a browser draws them, not here.
   globalThis.requestAnimationFrame = () => 0;
   // The engine fetches its code beside itself.
@@ -58,12 +79,19 @@ export async function writeFirstWindow(site) {
   first.id = 'first-window';
   const rules = [rootRule(document)];
   const markup = first.markup('#first-window', rules);
+  // The window says the game is there; the engine is on its way unseen.
+  const width = leastRoomAsDesigned(engine, true);
+  const height = leastRoomAsDesigned(engine, false);
+  rules.push(
+    '#first-window ~ #loading { display: none; }',
+    `@media (pointer: coarse), (max-width: ${width - 1}px), (max-height: ${height - 1}px) {`,
+    '  #first-window { display: none; }',
+    '  #first-window ~ #loading { display: block; }',
+    '}',
+  );
 
   const page = join(here, 'page');
-  let html = readFileSync(join(page, 'index.html'), 'utf8');
-  html = replaceOnce(html, '<!-- the first window -->', markup, 'index.html');
-  // The window says the game is there; the engine is on its way unseen.
-  html = replaceOnce(html, '<p id="loading" class="loading">', '<p id="loading" class="loading" hidden>', 'index.html');
+  const html = replaceOnce(readFileSync(join(page, 'index.html'), 'utf8'), '<!-- the first window -->', markup, 'index.html');
   writeFileSync(join(folder, 'index.html'), html);
   const css = readFileSync(join(page, 'style.css'), 'utf8');
   writeFileSync(

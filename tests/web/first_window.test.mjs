@@ -23,7 +23,7 @@ after(async () => {
 
 // The site through a server of its own (a new origin, so nothing of it is
 // kept from before) that holds the engine's code back until released.
-async function engineHeldBack() {
+async function engineHeldBack(viewport = { width: 1100, height: 760 }) {
   let release;
   const released = new Promise((resolve) => {
     release = resolve;
@@ -40,9 +40,9 @@ async function engineHeldBack() {
     asked.pipe(upstream);
   });
   await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
-  const page = await (await browser.newContext()).newPage();
+  const page = await (await browser.newContext({ viewport })).newPage();
   await page.goto(`http://127.0.0.1:${proxy.address().port}/`);
-  await windowOf(page, 'Form2').waitFor();
+  await windowOf(page, 'Form2').waitFor({ state: 'attached' });
   return {
     page,
     async release() {
@@ -90,12 +90,25 @@ test('the name window is drawn before the engine arrives, as the engine draws it
   assert.equal(await page.evaluate(beforeEngine), true);
   await page.evaluate(() => document.fonts.ready.then(() => true));
   const early = await drawing(page);
-  assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+  assert.equal(await page.locator('#loading').isHidden(), true);
   await held.release();
   const drawn = await drawing(page);
   assert.ok(drawn.length > 10, `${drawn.length} elements`);
   assert.deepEqual(early, drawn);
   assert.equal(await page.locator('[data-window]').count(), 1);
+  assert.deepEqual(await page.problems(), []);
+  await held.close();
+});
+
+test('on a phone the window drawn as designed waits for the engine unseen, and the page says it is loading', async () => {
+  const held = await engineHeldBack({ width: 360, height: 640 });
+  const { page } = held;
+  assert.equal(await page.locator('#first-window').isHidden(), true);
+  assert.equal(await page.locator('#loading').textContent(), 'Загрузка…');
+  assert.equal(await page.locator('#loading').isHidden(), false);
+  await held.release();
+  await windowOf(page, 'Form2').waitFor();
+  assert.equal(await page.locator('#loading').isHidden(), true);
   assert.deepEqual(await page.problems(), []);
   await held.close();
 });
@@ -137,6 +150,7 @@ test('"Играть" clicked before the engine arrives starts the game with the 
 test('a press on "Играть" before the engine arrives, let go once it is there, starts the game', async () => {
   const held = await engineHeldBack();
   const { page } = held;
+  await page.waitForFunction(() => document.activeElement?.dataset.control === 'Text1');
   await page.keyboard.type('Пётр');
   const button = await controlOf(page, 'Form2', 'Command1').boundingBox();
   await page.mouse.move(button.x + button.width / 2, button.y + button.height / 2);

@@ -12,7 +12,7 @@
 // before it names it.
 const modules = [
   'main.js', 'engine.js', 'varnaga_engine.mjs', 'leaving.js', 'view.js', 'announce.js', 'help_panel.js',
-  'message_box.js', 'panel.js', 'text.js', 'window_view.js', 'controls.js', 'menu.js',
+  'keys.js', 'message_box.js', 'panel.js', 'text.js', 'window_view.js', 'controls.js', 'menu.js',
 ];
 
 const first = document.getElementById('first-window');

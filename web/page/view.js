@@ -323,7 +323,7 @@ export class GameView {
   // Every game window, those just gone included; the help stays.
   removeWindows() {
     for (const element of this.desktop.querySelectorAll('.window')) {
-      if (element !== this.help?.element) element.remove();
+      if (element !== this.help?.element && element !== this.first) element.remove();
     }
   }
 
@@ -364,7 +364,8 @@ export class GameView {
   // them either: its own menu or its reload would take the player from the
   // box.
   menuKeys(event) {
-    if (event.defaultPrevented) return;
+    // Before the engine has come there are no rules to answer by.
+    if (event.defaultPrevented || !this.presentation) return;
     const keys = this.presentation.keys;
     const main = this.windowStates[0] === Shown ? this.views[0] : null;
     if (main?.menu && rulesFor(keys, event).some((rule) => rule.action === 'menuAccessKey')) {
