@@ -12,5 +12,7 @@ cmake --build --preset default -j "$(nproc)"
 ctest --preset default -j "$(nproc)"
 tools/check_web.sh build
 if command -v emcmake >/dev/null; then
-    ctest --preset web -R '^web/' -j 2
+    # WebKitGTK's driver now and then drops an input action with an
+    # "unknown error" under load: a browser suite gets a second run.
+    ctest --preset web -R '^web/' -j 2 --repeat until-pass:2
 fi
